@@ -1,0 +1,186 @@
+#include "platform/runtime/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <deque>
+#include <set>
+#include <system_error>
+
+#include "platform/runtime/Encoding.h"
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Text.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+[[noreturn]] void Fail(std::u16string_view action, std::u16string_view path,
+                       std::error_code error) {
+  throw EInOutError(Concat(u"Cannot ", action, u" \"", path, u"\". ", FromUtf8(error.message())));
+}
+
+class TOpenFile {
+ public:
+  TOpenFile(const fs::path& path, int flags)
+      : FHandle(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  TOpenFile(const TOpenFile&) = delete;
+  TOpenFile& operator=(const TOpenFile&) = delete;
+  ~TOpenFile() {
+    if (IsOpen()) close(FHandle);
+  }
+
+  bool IsOpen() const { return FHandle >= 0; }
+  int Handle() const { return FHandle; }
+
+ private:
+  int FHandle;
+};
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The entry of a folder that has this name in any letter case; the first in order if several do.
+std::optional<std::string> FindEntry(const std::string& folder, std::u16string_view name) {
+  std::optional<std::string> found;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+       !error && entry != end; entry.increment(error)) {
+    std::string candidate = entry->path().filename();
+    if (SameText(FromUtf8(candidate), name) && (!found || candidate < *found)) {
+      found = std::move(candidate);
+    }
+  }
+  return found;
+}
+
+fs::file_type TypeOf(std::u16string_view path) {
+  std::error_code ignored;
+  return fs::status(NativePath(path), ignored).type();
+}
+
+bool WriteAll(const TOpenFile& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(file.Handle(), bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) bytes.remove_prefix(count);
+  }
+  return true;
+}
+
+fs::path TemporaryNameBeside(const fs::path& target) {
+  static std::atomic<unsigned> serial;
+  return target.parent_path() /
+         (".tavrel-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
+}
+
+}  // namespace
+
+fs::path NativePath(std::u16string_view path) {
+  const std::u16string slashed = WithForwardSlashes(path);
+  if (std::string spelled = ToUtf8(slashed); Exists(spelled)) return spelled;
+
+  std::string found;
+  for (const std::u16string& name : Split(slashed, u'/')) {
+    const std::string spelled = ToUtf8(name);
+    found += Exists(found + spelled) ? spelled : FindEntry(found, name).value_or(spelled);
+    found += '/';
+  }
+  if (!found.empty()) found.pop_back();
+  return found;
+}
+
+bool FileExists(std::u16string_view path) { return TypeOf(path) == fs::file_type::regular; }
+
+bool DirectoryExists(std::u16string_view path) { return TypeOf(path) == fs::file_type::directory; }
+
+std::optional<fs::file_time_type> LastWriteTime(std::u16string_view path) {
+  if (!FileExists(path)) return std::nullopt;
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(NativePath(path), error);
+  return error ? std::nullopt : std::optional(time);
+}
+
+std::string ReadFile(std::u16string_view path) {
+  const TOpenFile file(NativePath(path), O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Handle(), &status) != 0) Fail(u"open file", path, LastError());
+  if (!S_ISREG(status.st_mode)) {
+    throw EInOutError(Concat(u"Cannot open file \"", path, u"\". Not a regular file"));
+  }
+
+  // One byte more than the size, so that the end shows without growing.
+  std::string bytes(status.st_size + 1, '\0');
+  std::size_t size = 0;
+  while (const ssize_t count = read(file.Handle(), &bytes[size], bytes.size() - size)) {
+    if (count < 0 && errno != EINTR) Fail(u"read file", path, LastError());
+    if (count > 0) size += count;
+    if (size == bytes.size()) bytes.resize(2 * size);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+void WriteFileAtomically(std::u16string_view path, std::string_view bytes) {
+  std::error_code error;
+  const fs::path target = fs::weakly_canonical(NativePath(path), error);
+  if (error) Fail(u"create file", path, error);
+
+  const fs::path temporary = TemporaryNameBeside(target);
+  const TOpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+  if (!file.IsOpen()) Fail(u"create file", path, LastError());
+
+  struct stat old {};
+  const bool replaces = stat(target.c_str(), &old) == 0;
+  if ((replaces && fchmod(file.Handle(), old.st_mode & ALLPERMS) != 0) || !WriteAll(file, bytes) ||
+      fsync(file.Handle()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+    error = LastError();
+    unlink(temporary.c_str());
+    Fail(u"write file", path, error);
+  }
+}
+
+std::vector<std::u16string> GetFiles(std::u16string_view folder, bool recursive) {
+  std::vector<std::u16string> files;
+  std::set<std::pair<dev_t, ino_t>> visited;
+  // Linked folders wait at the back, so that a folder is listed by its own path if it has one here.
+  std::deque<fs::path> pending{NativePath(folder)};
+  while (!pending.empty()) {
+    const fs::path current = std::move(pending.front());
+    pending.pop_front();
+
+    struct stat status {};
+    if (stat(current.c_str(), &status) != 0) {
+      Fail(u"read folder", FromUtf8(current.native()), LastError());
+    }
+    if (!visited.emplace(status.st_dev, status.st_ino).second) continue;
+
+    std::error_code error;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator entry(current, error), end; !error && entry != end;
+         entry.increment(error)) {
+      entries.push_back(*entry);
+    }
+    if (error) Fail(u"read folder", FromUtf8(current.native()), error);
+    std::sort(entries.begin(), entries.end());
+
+    for (const fs::directory_entry& entry : entries) {
+      if (entry.is_regular_file(error)) {
+        files.push_back(FromUtf8(entry.path().native()));
+      } else if (recursive && entry.is_directory(error)) {
+        pending.insert(entry.is_symlink(error) ? pending.end() : pending.begin(), entry.path());
+      }
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace Platform

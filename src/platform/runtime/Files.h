@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Files by the paths that Windows programs write: both "\" and "/" separate, and a name that
+// doesn't exist as spelled is looked for without regard to case. Failures raise EInOutError. Any
+// thread may call these.
+namespace Platform {
+
+// The path as this file system spells it. What does not exist keeps the given spelling.
+std::filesystem::path NativePath(std::u16string_view path);
+
+// Only a regular file counts, so that reading one that exists never blocks.
+bool FileExists(std::u16string_view path);
+bool DirectoryExists(std::u16string_view path);
+
+// Nothing when there is no such file.
+std::optional<std::filesystem::file_time_type> LastWriteTime(std::u16string_view path);
+
+std::string ReadFile(std::u16string_view path);
+
+// Replaces the file in one step: a reader sees the old content or the new, and a failure leaves the
+// old. An existing file keeps its permissions, and a link stays a link.
+void WriteFileAtomically(std::u16string_view path, std::string_view bytes);
+
+// The paths of the regular files in a folder, sorted. Links are followed, and each folder is
+// visited once.
+std::vector<std::u16string> GetFiles(std::u16string_view folder, bool recursive);
+
+}  // namespace Platform

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "platform/runtime/Errors.h"
+#include "platform/runtime/Files.h"
+#include "support/TempDir.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(Files, AreFoundByWindowsPaths) {
+  const TTempDir dir;
+  dir.Write("inc/More.inc", "mixed");
+  dir.Write("inc/more.inc", "lower");
+  dir.Write("Source/Größe.pas", "unit");
+  EXPECT_EQ(ReadFile(dir.Path("source\\GRÖßE.PAS")), "unit");
+  EXPECT_EQ(ReadFile(dir.Path("SOURCE\\..\\INC\\more.inc")), "lower");
+  EXPECT_EQ(ReadFile(dir.Path("inc/MORE.INC")), "mixed");
+  EXPECT_TRUE(DirectoryExists(dir.Path("INC\\")));
+  EXPECT_EQ(NativePath(dir.Path("INC\\New.inc")), dir.Native() / "inc/New.inc");
+}
+
+TEST(Files, OnlyARegularFileExists) {
+  const TTempDir dir;
+  ASSERT_EQ(mkfifo((dir.Native() / "pipe.pas").c_str(), 0600), 0);
+  for (const std::u16string& path : {dir.Path("pipe.pas"), dir.Path(), dir.Path("none"), {}}) {
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_THROW(ReadFile(path), EInOutError);
+  }
+  EXPECT_THAT(GetFiles(dir.Path(), true), testing::IsEmpty());
+}
+
+TEST(Files, AWalkIsSortedFollowsLinksAndSurvivesLoops) {
+  const TTempDir dir;
+  const auto nested = dir.Write("top/lib/b.pas", "");
+  const auto last = dir.Write("top/z.pas", "");
+  const auto first = dir.Write("top/a.pas", "");
+  dir.Write("outside/c.pas", "");
+  fs::create_symlink("../outside", dir.Native() / "top/linked");
+  fs::create_symlink("lib", dir.Native() / "top/alias");
+  fs::create_symlink("..", dir.Native() / "top/lib/loop");
+  fs::create_symlink("self", dir.Native() / "top/self");
+  EXPECT_THAT(GetFiles(dir.Path("TOP"), true),
+              ElementsAre(first, nested, dir.Path("top/linked/c.pas"), last));
+  EXPECT_THAT(GetFiles(dir.Path("top"), false), ElementsAre(first, last));
+  EXPECT_THROW(GetFiles(dir.Path("none"), true), EInOutError);
+}
+
+TEST(Files, ReplacingKeepsLinksAndPermissionsAndLeavesNothingBehind) {
+  const TTempDir dir;
+  const auto file = dir.Write("real.pas", "old");
+  fs::permissions(dir.Native() / "real.pas", fs::perms::owner_all);
+  fs::create_symlink("real.pas", dir.Native() / "link.pas");
+  WriteFileAtomically(dir.Path("link.pas"), "new");
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_EQ(fs::status(dir.Native() / "real.pas").permissions(), fs::perms::owner_all);
+
+  fs::create_directory(dir.Native() / "folder");
+  EXPECT_THROW(WriteFileAtomically(dir.Path("folder"), "x"), EInOutError);
+  EXPECT_THROW(WriteFileAtomically(dir.Path("none/file"), "x"), EInOutError);
+  EXPECT_THAT(GetFiles(dir.Path(), true), ElementsAre(dir.Path("link.pas"), file));
+}
+
+}  // namespace
+}  // namespace Platform
