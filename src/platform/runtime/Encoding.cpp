@@ -173,4 +173,14 @@ std::u16string FromUtf8(std::string_view bytes) {
   return text;
 }
 
+std::size_t Utf8Length(std::string_view bytes, std::size_t units) {
+  std::size_t length = 0;
+  for (std::string_view rest = bytes; !rest.empty(); length = bytes.size() - rest.size()) {
+    const std::size_t width = TakeCodePoint(rest) < 0x10000 ? 1 : 2;
+    if (width > units) break;
+    units -= width;
+  }
+  return length;
+}
+
 }  // namespace Platform

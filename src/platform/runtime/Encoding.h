@@ -28,4 +28,7 @@ std::optional<std::string> Encode(std::u16string_view text, TEncoding encoding);
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view bytes);
 
+// How many of the bytes decode to the first so many UTF-16 code units. Never splits a character.
+std::size_t Utf8Length(std::string_view bytes, std::size_t units);
+
 }  // namespace Platform

@@ -30,6 +30,12 @@ class EInOutError : public Exception {
   using Exception::Exception;
 };
 
+// A text is not the value it should be.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // What to show the user of any error, ours or the standard library's.
 std::u16string MessageOf(const std::exception& error);
 

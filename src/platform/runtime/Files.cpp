@@ -97,9 +97,26 @@ fs::path NativePath(std::u16string_view path) {
   return found;
 }
 
+std::u16string ExpandFileName(std::u16string_view path) {
+  return FromUtf8((fs::current_path() / NativePath(path)).native());
+}
+
 bool FileExists(std::u16string_view path) { return TypeOf(path) == fs::file_type::regular; }
 
 bool DirectoryExists(std::u16string_view path) { return TypeOf(path) == fs::file_type::directory; }
+
+bool FileIsReadOnly(std::u16string_view path) {
+  const fs::path file = NativePath(path);
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 &&
+         ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(file.c_str(), W_OK) != 0);
+}
+
+void ForceDirectories(std::u16string_view path) {
+  std::error_code error;
+  fs::create_directories(NativePath(path), error);
+  if (error) Fail(u"create folder", path, error);
+}
 
 std::optional<fs::file_time_type> LastWriteTime(std::u16string_view path) {
   if (!FileExists(path)) return std::nullopt;

@@ -14,9 +14,17 @@ namespace Platform {
 // The path as this file system spells it. What does not exist keeps the given spelling.
 std::filesystem::path NativePath(std::u16string_view path);
 
+// The same as text, from the root.
+std::u16string ExpandFileName(std::u16string_view path);
+
 // Only a regular file counts, so that reading one that exists never blocks.
 bool FileExists(std::u16string_view path);
 bool DirectoryExists(std::u16string_view path);
+// A file that nobody may write is read-only for the superuser too.
+bool FileIsReadOnly(std::u16string_view path);
+
+// Creates the folder and those above it, as far as they are missing.
+void ForceDirectories(std::u16string_view path);
 
 // Nothing when there is no such file.
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::u16string_view path);
