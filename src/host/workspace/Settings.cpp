@@ -49,8 +49,12 @@ TRegistry OpenSubKey(std::u16string_view key) {
 
 TColorPair HighlightColors(std::u16string_view element) {
   const TRegistry key = OpenSubKey(Concat(u"Editor\\Highlight\\", element));
-  return {StringToColor(key.ReadString(u"Foreground Color New")),
-          StringToColor(key.ReadString(u"Background Color New"))};
+  try {
+    return {StringToColor(key.ReadString(u"Foreground Color New")),
+            StringToColor(key.ReadString(u"Background Color New"))};
+  } catch (const EConvertError& error) {
+    throw EConvertError(Concat(error.Message(), u" for \"", element, u"\" in the settings file"));
+  }
 }
 
 }  // namespace

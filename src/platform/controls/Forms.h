@@ -23,7 +23,9 @@ struct TCreateParams {
 class TForm : public TControl {
  public:
   explicit TForm(TBounds bounds, std::u16string caption = {})
-      : TControl(nullptr, bounds, std::move(caption)) {}
+      : TControl(nullptr, bounds, std::move(caption)) {
+    SetColor(clBtnFace);
+  }
 
   // Moves the top-left corner to a point of the screen.
   void MoveTo(TPoint point) { SetBounds({point.X, point.Y, Bounds().Width, Bounds().Height}); }
