@@ -68,6 +68,16 @@ std::vector<std::u16string> Split(std::u16string_view text, char16_t separator) 
   return items;
 }
 
+std::u16string_view TakeLine(std::u16string_view& text) {
+  const std::u16string_view line(
+      text.begin(),
+      std::find_if(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; }));
+  text.remove_prefix(line.size());
+  SkipPrefix(text, u"\r");
+  SkipPrefix(text, u"\n");
+  return line;
+}
+
 std::u16string IntToStr(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return {digits.begin(), digits.end()};

@@ -28,6 +28,9 @@ bool SameText(std::u16string_view a, std::u16string_view b);
 // "a;;b" has three items, the empty text none.
 std::vector<std::u16string> Split(std::u16string_view text, char16_t separator);
 
+// Takes the first line off the text, with the CR LF, LF or CR that ends it.
+std::u16string_view TakeLine(std::u16string_view& text);
+
 std::u16string IntToStr(std::int64_t value);
 
 // Reads a whole text as a decimal number, or a hexadecimal one after "$" or "0x". Spaces and a sign
