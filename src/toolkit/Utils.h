@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,14 @@ namespace ToolsAPI {
 // written it. So hold no lock that the main thread may want.
 void LogAsync(std::u16string_view text);
 
-// Replaces each "$(name)" by that environment variable, itself expanded. Raises for a variable that
-// is missing or refers back to itself. Any thread may call this.
+using TVariableLookup = std::function<std::u16string(std::u16string_view name)>;
+
+// Replaces each "$(name)" by the variable's value, itself expanded. A variable that refers back to
+// itself, or an unclosed "$(", whose name is empty, raises the failure text followed by "$(name)".
+std::u16string ExpandVariables(std::u16string_view text, const TVariableLookup& valueOf,
+                               std::u16string_view failure);
+
+// The same from the environment, where a missing variable raises too. Any thread may call this.
 std::u16string ExpandEnvVars(std::u16string_view text);
 
 // One colour of the editor's highlighting. Raises EConvertError when the IDE has stored none.
