@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
-#include <QTimer>
 
 #include "support/TestWindow.h"
 
@@ -61,7 +60,8 @@ TEST(CodeEditor, ClosingAsksAboutUnsavedEditsAndStopsWhenSavingFails) {
   const auto closesAfter = [&](QMessageBox::StandardButton answer) {
     host.Window.OnMessageBox = [answer](QMessageBox& box) {
       QAbstractButton* button = box.button(answer);
-      QTimer::singleShot(0, button ? button : box.button(QMessageBox::Ok), &QAbstractButton::click);
+      if (!button) button = box.button(QMessageBox::Ok);
+      QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
     };
     host.Window.show();
     return host.Window.close();

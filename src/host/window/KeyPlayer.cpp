@@ -36,7 +36,7 @@ TKeyPlayer::TKeyPlayer(TMainWindow& window, std::ostream& output)
   window.OnMessageBox = [this](QMessageBox& box) {
     Print(box.text().toStdU16String());
     if (box.icon() == QMessageBox::Critical) FShowedErrorBox = true;
-    QTimer::singleShot(0, &box, &QDialog::reject);
+    QMetaObject::invokeMethod(&box, "reject", Qt::QueuedConnection);
   };
 }
 
