@@ -29,3 +29,9 @@ build() {
 run_tests() {
   (cd "$root" && ctest --preset "$1" --parallel "$(nproc)")
 }
+
+# Sets $scratch to a new folder that is removed when the script ends.
+make_scratch() {
+  scratch=$(mktemp -d -t tavrel-XXXXXX)
+  trap 'rm -rf "$scratch"' EXIT
+}

@@ -1,6 +1,10 @@
+// The text is converted a slice at a time: as UTF-16 all of it would take twice the file's size in
+// fresh memory, which costs more than the rest of the work.
+
 #include "index/IndexFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +16,81 @@ namespace {
 
 using namespace Platform;
 
+constexpr std::size_t SliceSize = 16384;
+constexpr std::size_t LongestPosition = std::size("-2147483648") - 1;
+
+void AppendLine(std::u16string& text, const TSymbolTable::TEntry& entry) {
+  text.append(entry.Key).append(1, u'=').append(entry.UnitName).append(1, u'|');
+  text += IntToStr(entry.Position);
+}
+
+// A line's place in the order, as far as its first eight characters tell it. Characters past ASCII,
+// and what follows them, are left for a full comparison to tell apart.
+std::uint64_t SortPrefix(std::u16string_view line) {
+  std::uint64_t prefix = 0;
+  int shift = 56;
+  for (const char16_t c : line.substr(0, 8)) {
+    const std::uint64_t byte = std::min<char16_t>(LowerCase(c), 0x80);
+    prefix |= byte << shift;
+    shift -= 8;
+    if (byte == 0x80) break;
+  }
+  return prefix;
+}
+
+struct TLine {
+  std::uint64_t Prefix;
+  std::uint32_t Number;  // in the table
+};
+
+std::vector<TLine> SortedLines(const TSymbolTable& table) {
+  std::u16string first;
+  std::u16string second;
+  const auto text = [&table](std::u16string& buffer, std::uint32_t number) -> std::u16string_view {
+    buffer.clear();
+    AppendLine(buffer, table[number]);
+    return buffer;
+  };
+
+  std::vector<TLine> lines;
+  lines.reserve(table.Count());
+  for (std::uint32_t i = 0; i < table.Count(); ++i)
+    lines.push_back({SortPrefix(text(first, i)), i});
+
+  std::sort(lines.begin(), lines.end(), [&](const TLine& a, const TLine& b) {
+    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
+    const std::u16string_view keyA = table[a.Number].Key;
+    const std::u16string_view keyB = table[b.Number].Key;
+    int order = CompareText(keyA.substr(0, keyB.size()), keyB.substr(0, keyA.size()));
+    if (order == 0) order = CompareText(text(first, a.Number), text(second, b.Number));
+    return order != 0 ? order < 0 : a.Number < b.Number;
+  });
+  return lines;
+}
+
+// Nothing when the encoding lacks a character.
+std::optional<std::string> EncodeLines(const TSymbolTable& table, const std::vector<TLine>& lines,
+                                       TEncoding encoding) {
+  std::size_t room = 0;
+  for (std::uint32_t i = 0; i < table.Count(); ++i) {
+    room += table[i].Key.size() + table[i].UnitName.size() + LongestPosition + std::size("=|\r\n");
+  }
+  std::string bytes(ByteOrderMark(encoding));
+  bytes.reserve(room);
+
+  std::u16string slice;
+  for (const TLine& line : lines) {
+    AppendLine(slice, table[line.Number]);
+    slice += u"\r\n";
+    if (slice.size() < SliceSize && &line != &lines.back()) continue;
+    const std::optional<std::string> encoded = Encode(slice, encoding);
+    if (!encoded) return std::nullopt;
+    bytes += *encoded;
+    slice.clear();
+  }
+  return bytes;
+}
+
 // What stands before the first separator and what after it; without one, nothing stands after.
 std::pair<std::u16string_view, std::u16string_view> CutAt(std::u16string_view text,
                                                           char16_t separator) {
@@ -19,47 +98,38 @@ std::pair<std::u16string_view, std::u16string_view> CutAt(std::u16string_view te
   return {text.substr(0, at), text.substr(std::min(at + 1, text.size()))};
 }
 
-std::string EncodeIndex(std::u16string_view text) {
-  // A first line that starts like a byte-order mark can't be written in the code page either.
-  std::optional<std::string> ansi = Encode(text, TEncoding::Ansi);
-  if (ansi && DetectEncoding(*ansi) == TEncoding::Ansi) return std::move(*ansi);
-  return std::string(ByteOrderMark(TEncoding::Utf8)) + ToUtf8(text);
+void ParseLines(std::u16string_view text, TSymbolTable& table) {
+  while (!text.empty()) {
+    const std::u16string_view line = TakeLine(text);
+    const auto [name, value] = CutAt(line, u'=');
+    const auto [unitName, position] = CutAt(value, u'|');
+    table.AddSymbol(name.size() < line.size() ? name : u"", unitName,
+                    TryStrToInt(position).value_or(0));
+  }
 }
 
 }  // namespace
 
 std::string FormatIndexFile(const TSymbolTable& table) {
-  struct TLine {
-    std::size_t Start, Length;
-  };
-  std::u16string text;
-  std::vector<TLine> lines;
-  table.Enumerate(
-      [&](std::u16string_view key, std::u16string_view unitName, std::int32_t position) {
-        const std::size_t start = text.size();
-        text.append(key).append(u"=").append(unitName).append(u"|").append(IntToStr(position));
-        lines.push_back({start, text.size() - start});
-      });
-  const std::u16string lower = LowerCase(text);
-  const std::u16string_view view = lower;
-  std::sort(lines.begin(), lines.end(), [&](TLine a, TLine b) {
-    return view.substr(a.Start, a.Length) < view.substr(b.Start, b.Length);
-  });
-  std::u16string sorted;
-  sorted.reserve(text.size() + 2 * lines.size());
-  for (const TLine line : lines) sorted.append(text, line.Start, line.Length).append(u"\r\n");
-  return EncodeIndex(sorted);
+  const std::vector<TLine> lines = SortedLines(table);
+  // A first line that starts like a byte-order mark can't be written in the code page either.
+  std::optional<std::string> ansi = EncodeLines(table, lines, TEncoding::Ansi);
+  if (ansi && DetectEncoding(*ansi) == TEncoding::Ansi) return std::move(*ansi);
+  return *EncodeLines(table, lines, TEncoding::Utf8);
 }
 
 TSymbolTable ParseIndexFile(std::string_view bytes) {
+  const TEncoding encoding = DetectEncoding(bytes);
+  bytes.remove_prefix(ByteOrderMark(encoding).size());
+  // In UTF-16 a byte doesn't tell where a line ends.
+  const bool sliced = encoding == TEncoding::Ansi || encoding == TEncoding::Utf8;
+
   TSymbolTable table;
-  const std::u16string text = DecodeTextFile(bytes);
-  for (std::u16string_view rest = text; !rest.empty();) {
-    const std::u16string_view line = TakeLine(rest);
-    const auto [name, value] = CutAt(line, u'=');
-    const auto [unitName, position] = CutAt(value, u'|');
-    table.AddSymbol(name.size() == line.size() ? u"" : name, unitName,
-                    TryStrToInt(position).value_or(0));
+  while (!bytes.empty()) {
+    const std::size_t lineFeed = sliced ? bytes.find('\n', SliceSize) : std::string_view::npos;
+    const std::string_view slice = bytes.substr(0, std::min(lineFeed, bytes.size()) + 1);
+    ParseLines(Decode(slice, encoding), table);
+    bytes.remove_prefix(slice.size());
   }
   return table;
 }

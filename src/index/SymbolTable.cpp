@@ -1,7 +1,5 @@
 #include "index/SymbolTable.h"
 
-#include <utility>
-
 namespace DelphiTavrel {
 
 void TSymbolTable::AddSymbol(std::u16string_view key, std::u16string_view unitName,
@@ -10,27 +8,23 @@ void TSymbolTable::AddSymbol(std::u16string_view key, std::u16string_view unitNa
   const std::uint32_t number = FKeys.Add(key);
   if (number == FFirstOfKey.size()) FFirstOfKey.push_back(None);
 
-  std::uint32_t last = None;
-  for (std::uint32_t i = FFirstOfKey[number]; i != None; i = FDeclarations[i].Next) {
-    if (FDeclarations[i].Unit == unit) return;
-    last = i;
+  std::uint32_t* link = &FFirstOfKey[number];
+  for (; *link != None; link = &FDeclarations[*link].Next) {
+    if (FDeclarations[*link].Unit == unit) return;
   }
-  FDeclarations.push_back({unit, position, None});
-  (last == None ? FFirstOfKey[number] : FDeclarations[last].Next) = FDeclarations.size() - 1;
+  FDeclarations.push_back({number, unit, position, None});
+  *link = Count() - 1;
 }
 
 std::vector<TSymbolInfo> TSymbolTable::GetSymbols(std::u16string_view key) const {
   std::vector<TSymbolInfo> symbols;
   if (const auto number = FKeys.Find(key)) {
     for (std::uint32_t i = FFirstOfKey[*number]; i != None; i = FDeclarations[i].Next) {
-      symbols.push_back(
-          {std::u16string(FUnitNames[FDeclarations[i].Unit]), FDeclarations[i].Position});
+      const TEntry entry = (*this)[i];
+      symbols.push_back({std::u16string(entry.UnitName), entry.Position});
     }
   }
   return symbols;
 }
-
-// A string that is assigned an empty one keeps its block, but not one that is moved from.
-void TSymbolTable::Clear() { const TSymbolTable old = std::exchange(*this, {}); }
 
 }  // namespace DelphiTavrel

@@ -11,68 +11,82 @@ namespace DelphiTavrel {
 using namespace Platform;
 using namespace Syntax;
 
+// Walks and frees each piece of the interface section as soon as it is built. Whole trees would
+// cost more in fresh memory than the parse costs in all.
+class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
+ public:
+  explicit TReader(TUnitSymbols& unit) : FUnit(unit) { SetOnComment({}); }
+
+  void Read(std::u16string_view fileName) {
+    RunOnFile(fileName, /*interfaceOnly=*/true,
+              std::make_shared<TIncludeHandler>(ExtractFilePath(fileName)));
+  }
+
+ private:
+  // The unit gets its symbols only when all of the section has parsed.
+  void InterfaceSection() override {
+    TPasSyntaxTreeBuilder::InterfaceSection();
+    FUnit.FUnitName = FStack.Peek().GetAttribute(anName);
+    FUnit.FNames = LowerCase(FNames);
+    FUnit.FSymbols = std::move(FSymbols);
+  }
+
+  void InterfaceDeclaration() override {
+    TPasSyntaxTreeBuilder::InterfaceDeclaration();
+    for (const TNodePtr& child : FStack.Peek().ExtractChildren()) {
+      if (child->Typ() == ntMethod) {
+        AddNamed(*child);
+      } else {
+        for (const TNodePtr& declaration : child->ChildNodes()) AddDeclaration(*declaration);
+      }
+    }
+  }
+
+  void AddDeclaration(const TSyntaxNode& declaration) {
+    const TSyntaxNodeType typ = declaration.Typ();
+    if (typ == ntConstant || typ == ntResourceString || typ == ntVariable) {
+      const TSyntaxNode& name = *declaration.FindNode(ntName);
+      Add(ValueOf(name), name.Line, declaration.Col);
+    } else if (typ == ntTypeDecl && !declaration.HasAttribute(anForwarded)) {
+      AddNamed(declaration);
+      AddEnumValues(declaration);
+    }
+  }
+
+  void AddEnumValues(const TSyntaxNode& owner) {
+    for (const TNodePtr& type : owner.ChildNodes()) {
+      if (type->Typ() != ntType) continue;
+      if (type->GetAttribute(anName) == AttributeValueStrings[atEnum]) {
+        for (const TNodePtr& value : type->ChildNodes()) {
+          if (value->Typ() == ntIdentifier) AddNamed(*value);
+        }
+      } else if (SameText(type->GetAttribute(anType), u"set")) {
+        AddEnumValues(*type);
+      }
+    }
+  }
+
+  void AddNamed(const TSyntaxNode& node) { Add(node.GetAttribute(anName), node.Line, node.Col); }
+
+  void Add(std::u16string_view name, int line, int col) {
+    FNames += name;
+    FSymbols.push_back({static_cast<std::uint32_t>(name.size()), PackPosition(line, col)});
+  }
+
+  TUnitSymbols& FUnit;
+  std::u16string FNames;
+  std::vector<TSymbol> FSymbols;
+};
+
 TUnitSymbols::TUnitSymbols(std::u16string_view fileName) {
   if (!FileExists(fileName)) return;
   try {
-    AddUnit(
-        *TPasSyntaxTreeBuilder::Run(fileName, /*interfaceOnly=*/true,
-                                    std::make_shared<TIncludeHandler>(ExtractFilePath(fileName))));
-  } catch (const ESyntaxTreeException& error) {
+    TReader(*this).Read(fileName);
+  } catch (const EParserException& error) {
     FParseError =
         Concat(u"Error while parsing file \"", fileName, u"\" at line ", IntToStr(error.Line()),
                u" col ", IntToStr(error.Col()), u" - \"", error.Message(), u"\"");
-    AddUnit(*error.SyntaxTree());
   }
-}
-
-void TUnitSymbols::AddUnit(const TSyntaxNode& root) {
-  const auto* section = static_cast<const TCompoundSyntaxNode*>(root.FindNode(ntInterface));
-  // A section has an end only if all of it has parsed.
-  if (!section || section->EndLine == 0) return;
-
-  FUnitName = root.GetAttribute(anName);
-  for (const TNodePtr& child : section->ChildNodes()) {
-    if (child->Typ() == ntMethod) {
-      AddNamed(*child);
-    } else {
-      for (const TNodePtr& declaration : child->ChildNodes()) AddDeclaration(*declaration);
-    }
-  }
-  FNames = LowerCase(FNames);
-}
-
-void TUnitSymbols::AddDeclaration(const TSyntaxNode& declaration) {
-  const TSyntaxNodeType typ = declaration.Typ();
-  if (typ == ntConstant || typ == ntResourceString || typ == ntVariable) {
-    if (const TSyntaxNode* name = declaration.FindNode(ntName)) {
-      Add(ValueOf(*name), name->Line, declaration.Col);
-    }
-  } else if (typ == ntTypeDecl && !declaration.HasAttribute(anForwarded)) {
-    AddNamed(declaration);
-    AddEnumValues(declaration);
-  }
-}
-
-void TUnitSymbols::AddEnumValues(const TSyntaxNode& owner) {
-  for (const TNodePtr& type : owner.ChildNodes()) {
-    if (type->Typ() != ntType) continue;
-    if (type->GetAttribute(anName) == AttributeValueStrings[atEnum]) {
-      for (const TNodePtr& value : type->ChildNodes()) {
-        if (value->Typ() == ntIdentifier) AddNamed(*value);
-      }
-    } else if (SameText(type->GetAttribute(anType), u"set")) {
-      AddEnumValues(*type);
-    }
-  }
-}
-
-void TUnitSymbols::AddNamed(const TSyntaxNode& node) {
-  Add(node.GetAttribute(anName), node.Line, node.Col);
-}
-
-void TUnitSymbols::Add(std::u16string_view name, int line, int col) {
-  FNames += name;
-  FSymbols.push_back({static_cast<std::uint32_t>(name.size()), PackPosition(line, col)});
 }
 
 void TUnitSymbols::AddTo(TSymbolTable& table) const {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "index/SymbolTable.h"
-#include "syntax/tree/Nodes.h"
 
 namespace DelphiTavrel {
 
@@ -26,16 +25,12 @@ class TUnitSymbols {
   void AddTo(TSymbolTable& table) const;
 
  private:
+  class TReader;
+
   struct TSymbol {
     std::uint32_t Length;
     std::int32_t Position;
   };
-
-  void AddUnit(const Syntax::TSyntaxNode& root);
-  void AddDeclaration(const Syntax::TSyntaxNode& declaration);
-  void AddEnumValues(const Syntax::TSyntaxNode& owner);
-  void AddNamed(const Syntax::TSyntaxNode& node);
-  void Add(std::u16string_view name, int line, int col);
 
   std::u16string FUnitName;
   std::u16string FNames;  // lower-cased, end to end

@@ -71,6 +71,10 @@ std::u16string WithoutLoneSurrogates(std::u16string_view text) {
 std::u16string FromAnsi(std::string_view bytes) {
   const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
   std::u16string text(first, first + bytes.size());
+  // Few texts have any, and a loop without an exit is one that the compiler vectorises.
+  std::uint8_t anySpecial = 0;
+  for (const char byte : bytes) anySpecial |= IsSpecialByte(static_cast<std::uint8_t>(byte));
+  if (!anySpecial) return text;
   for (char16_t& c : text) {
     if (IsSpecialByte(c)) c = SpecialCharacters[c - FirstSpecialByte];
   }

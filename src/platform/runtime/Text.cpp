@@ -16,15 +16,10 @@ locale_t UnicodeLocale() {
   return locale;
 }
 
-char16_t Lower(char16_t c) {
-  if (c < 0x80) return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
-  return static_cast<char16_t>(towlower_l(c, UnicodeLocale()));
-}
-
 // 16 for what is no digit in any base.
 int DigitValue(char16_t c) {
   if (IsDigit(c)) return c - u'0';
-  c = Lower(c);
+  c = LowerCase(c);
   return c >= u'a' && c <= u'f' ? c - u'a' + 10 : 16;
 }
 
@@ -38,16 +33,21 @@ bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix) {
 
 bool IsLetterOrDigit(char16_t c) { return iswalnum_l(c, UnicodeLocale()) != 0; }
 
+char16_t LowerCase(char16_t c) {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+  return static_cast<char16_t>(towlower_l(c, UnicodeLocale()));
+}
+
 std::u16string LowerCase(std::u16string_view text) {
   std::u16string result(text);
-  for (char16_t& c : result) c = Lower(c);
+  for (char16_t& c : result) c = LowerCase(c);
   return result;
 }
 
 int CompareText(std::u16string_view a, std::u16string_view b) {
   for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
     if (a[i] == b[i]) continue;
-    if (const int difference = Lower(a[i]) - Lower(b[i])) return difference;
+    if (const int difference = LowerCase(a[i]) - LowerCase(b[i])) return difference;
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;

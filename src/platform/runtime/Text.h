@@ -19,6 +19,7 @@ constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsLetterOrDigit(char16_t c);
 
+char16_t LowerCase(char16_t c);
 std::u16string LowerCase(std::u16string_view text);
 
 // These ignore letter case.

@@ -33,13 +33,17 @@ TNodePtr TPasSyntaxTreeBuilder::Run(const Platform::TStringStream& source) {
 TNodePtr TPasSyntaxTreeBuilder::Run(std::u16string_view fileName, bool interfaceOnly,
                                     std::shared_ptr<IIncludeHandler> includeHandler,
                                     TStringEvent onHandleString) {
-  const Platform::TStringStream source(Platform::ReadFile(fileName));
   TPasSyntaxTreeBuilder builder;
-  builder.SetInterfaceOnly(interfaceOnly);
   builder.OnHandleString = std::move(onHandleString);
-  builder.InitDefinesDefinedByCompiler();
-  builder.SetIncludeHandler(std::move(includeHandler));
-  return builder.Run(source);
+  return builder.RunOnFile(fileName, interfaceOnly, std::move(includeHandler));
+}
+
+TNodePtr TPasSyntaxTreeBuilder::RunOnFile(std::u16string_view fileName, bool interfaceOnly,
+                                          std::shared_ptr<IIncludeHandler> includeHandler) {
+  SetInterfaceOnly(interfaceOnly);
+  InitDefinesDefinedByCompiler();
+  SetIncludeHandler(std::move(includeHandler));
+  return Run(Platform::TStringStream(Platform::ReadFile(fileName)));
 }
 
 void TPasSyntaxTreeBuilder::HandleParserMessage(TMessageEventType typ, std::u16string_view msg,

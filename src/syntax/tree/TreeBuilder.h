@@ -31,6 +31,9 @@ class TPasSyntaxTreeBuilder : public TkvSimplePasParEx {
   const std::vector<std::unique_ptr<TCommentNode>>& Comments() const { return FComments; }
 
  protected:
+  TNodePtr RunOnFile(std::u16string_view fileName, bool interfaceOnly,
+                     std::shared_ptr<IIncludeHandler> includeHandler);
+
   // Files.cpp
   void UnitFile() override;
   void DeclaredUnitName() override;
