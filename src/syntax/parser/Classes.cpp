@@ -98,6 +98,7 @@ void TkvSimplePasPar::ClassTypeEnd() {
 void TkvSimplePasPar::ClassMemberList() {
   const auto nesting = Nest();
   while (ClassMemberStarts.Contains(TokenID())) {
+    const std::size_t before = FLexer.TokensScanned();
     ClassVisibility();
     OptionalAttributes();
     if (TokenID() == ptIdentifier && !NeverFieldNames.Contains(ExID())) {
@@ -113,6 +114,8 @@ void TkvSimplePasPar::ClassMemberList() {
     }
     if (TokenID() == ptType) TypeSection();
     if (TokenID() == ptCase) VariantSection();
+    // "constructor A = B" passes for a resolution clause, which takes no such keyword.
+    if (FLexer.TokensScanned() == before) return;
   }
 }
 
