@@ -14,6 +14,7 @@ void TkvSimplePasPar::Attributes() {
 
 // [ [ AttributeTargetSpecifier ] AttributeList ]
 void TkvSimplePasPar::AttributeSection() {
+  const auto nesting = Nest();
   Expected(ptSquareOpen);
   if (LookAhead() == ptColon) AttributeTargetSpecifier();
   AttributeList();

@@ -433,9 +433,9 @@ class TkvSimplePasPar {
  private:
   using TRule = void (TkvSimplePasPar::*)();
 
-  // Every cycle in the grammar passes a rule that counts itself here. The bound leaves room for 256
-  // anonymous methods in each other or 1,000 "else if", and fits a thread's stack with the
-  // builder's frames and a sanitizer's on top.
+  // Every cycle in the grammar passes a rule that counts itself here, and a long cycle several. The
+  // bound leaves room for 256 anonymous methods in each other or 1,000 "else if", and fits a
+  // thread's stack with the builder's frames and a sanitizer's on top.
   static constexpr int MaxNesting = 1500;
   auto Nest() {
     if (FNesting == MaxNesting) RaiseTooDeep();

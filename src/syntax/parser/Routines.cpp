@@ -165,6 +165,7 @@ void TkvSimplePasPar::FormalParameterList() {
 
 // FormalParameterSection { ; FormalParameterSection }
 void TkvSimplePasPar::ParameterSections() {
+  const auto nesting = Nest();
   FormalParameterSection();
   while (TokenID() == ptSemiColon) {
     SemiColon();
