@@ -15,6 +15,8 @@ namespace {
 
 // Backs up the check for cycles, which a file can slip past under ever new names.
 constexpr std::size_t MaxIncludeDepth = 32;
+// A few files that each include the next one twice would be read billions of times.
+constexpr int MaxNestedIncludes = 100'000;
 
 constexpr bool IsSwitchSeparator(char16_t c) { return c == u'+' || c == u',' || c == u'-'; }
 constexpr bool IsSpaceOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
@@ -126,6 +128,7 @@ std::u16string_view TkvBasePasLex::IncludeName() const {
 }
 
 void TkvBasePasLex::OpenInclude() {
+  if (!FIncludingBuffers.empty() && ++FNestedIncludes > MaxNestedIncludes) return;
   std::u16string content;
   std::u16string fileName;
   if (FIncludingBuffers.size() >= MaxIncludeDepth ||

@@ -9,6 +9,7 @@ namespace Syntax {
 
 void TkvBasePasLex::SetOrigin(std::u16string text) {
   FIncludingBuffers.clear();
+  FNestedIncludes = 0;
   FBuffer = {};
   FBuffer.Text = std::make_shared<const std::u16string>(std::move(text));
   FBuffer.Buf = FBuffer.Text->c_str();

@@ -169,6 +169,7 @@ class TkvBasePasLex {
   TBuild FBuild;
   TBufferRec FBuffer;
   std::vector<TBufferRec> FIncludingBuffers;  // the main text first
+  int FNestedIncludes = 0;                    // those that included texts have asked for
   TCommentState FCommentState = csNo;
 
   TptTokenKind FTokenID = ptNull;
