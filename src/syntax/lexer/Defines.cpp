@@ -14,21 +14,18 @@ TDefines::TDefineRec::~TDefineRec() {
   while (Next.use_count() == 1) Next = std::exchange(Next->Next, nullptr);
 }
 
-TDefines::TNames& TDefines::OwnNames() {
-  if (FNames.use_count() > 1) FNames = std::make_shared<TNames>(*FNames);
-  return *FNames;
-}
-
-void TDefines::Add(std::u16string_view name) {
-  if (!IsDefined(name)) OwnNames().insert(UpperCaseAscii(name));
-}
-
-void TDefines::Remove(std::u16string_view name) {
-  if (IsDefined(name)) OwnNames().erase(UpperCaseAscii(name));
+void TDefines::SetDefined(std::u16string_view name, bool defined) {
+  if (IsDefined(name) == defined) return;
+  const std::size_t number =
+      FNumbers->emplace(UpperCaseAscii(name), FNumbers->size()).first->second;
+  if (FDefined.use_count() > 1) FDefined = std::make_shared<TFlags>(*FDefined);
+  if (number >= FDefined->size()) FDefined->resize(number + 1);
+  (*FDefined)[number] = defined;
 }
 
 bool TDefines::IsDefined(std::u16string_view name) const {
-  return FNames->contains(UpperCaseAscii(name));
+  const auto found = FNumbers->find(UpperCaseAscii(name));
+  return found != FNumbers->end() && found->second < FDefined->size() && (*FDefined)[found->second];
 }
 
 void TDefines::OpenBlock(bool condition) {
@@ -67,8 +64,8 @@ bool TDefines::operator==(const TDefines& other) const {
   for (; a != b; a = a->Next.get(), b = b->Next.get()) {
     if (!a || !b || a->Defined != b->Defined || a->StartCount != b->StartCount) return false;
   }
-  return FInactiveDepth == other.FInactiveDepth &&
-         (FNames == other.FNames || *FNames == *other.FNames);
+  return FInactiveDepth == other.FInactiveDepth && FNumbers == other.FNumbers &&
+         (FDefined == other.FDefined || *FDefined == *other.FDefined);
 }
 
 }  // namespace Syntax

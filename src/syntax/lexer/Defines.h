@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace Syntax {
 
@@ -12,8 +14,8 @@ namespace Syntax {
 class TDefines {
  public:
   // Names ignore ASCII letter case.
-  void Add(std::u16string_view name);
-  void Remove(std::u16string_view name);
+  void Add(std::u16string_view name) { SetDefined(name, true); }
+  void Remove(std::u16string_view name) { SetDefined(name, false); }
   bool IsDefined(std::u16string_view name) const;
 
   bool IsActive() const { return FInactiveDepth == 0; }
@@ -24,10 +26,12 @@ class TDefines {
   void Else();
   void CloseBlock();
 
+  // Only states that come from the same one by copying can be equal.
   bool operator==(const TDefines& other) const;
 
  private:
-  using TNames = std::unordered_set<std::u16string>;
+  using TNumbers = std::unordered_map<std::u16string, std::size_t>;
+  using TFlags = std::vector<bool>;
 
   // One open block. Never changed once it is linked.
   struct TDefineRec {
@@ -39,9 +43,11 @@ class TDefines {
     std::shared_ptr<TDefineRec> Next;
   };
 
-  TNames& OwnNames();
+  void SetDefined(std::u16string_view name, bool defined);
 
-  std::shared_ptr<TNames> FNames = std::make_shared<TNames>();
+  // All copies number the names together, so that one which changes copies bits and no names.
+  std::shared_ptr<TNumbers> FNumbers = std::make_shared<TNumbers>();
+  std::shared_ptr<TFlags> FDefined = std::make_shared<TFlags>();
   std::shared_ptr<TDefineRec> FTopDefineRec;
   int FInactiveDepth = 0;
 };
