@@ -144,13 +144,13 @@ var
   Shadow: Integer absolute Gauge;
 
 threadvar
-  Watch: ShortString;
+  Watch: ShortString; Winch: packed object end;
 
 [Exported]
 function Moor(const Ship: TShip; var Rope; out Berth: TBerth; in Knots: Byte = 1): Boolean; overload;
 procedure Report([Ref] const Args: array of const; A, [Spare] B: OleVariant); assembler; forward;
 function Sounding(): array of Byte; cdecl; varargs; external 'sonar.dll' delayed name 'ping' + 'W';
-procedure Flare; external 'sonar.dll' index 4;
+[Loud] procedure Flare; external 'sonar.dll' index 4;
 procedure Horn; external; local; platform; deprecated;
 
 exports
@@ -166,7 +166,7 @@ uses
 {$IFDEF TIDES}{$UNDEF TIDES}{$ENDIF}
 {$IFNDEF TIDES}{$IFOPT R+} neither is this {$ENDIF}{$ENDIF}
 
-procedure Later; forward;
+[Deferred] procedure Later(var Log: file); forward;
 
 constructor TFleet<T, K, V, R>.Create(Size: Integer);
 begin

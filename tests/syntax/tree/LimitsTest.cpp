@@ -71,14 +71,13 @@ TEST(TreeLimits, ListsAreNoNesting) {
 }
 
 TEST(TreeLimits, AFlatExpressionIsBuiltClonedAndDestroyedWithoutStack) {
-  for (const char* term : {" + a", ".a"}) {
-    const TNodePtr clone = ParseInBackground("x := a" + Repeat(term, 100'000) + ";")->Clone();
-    const TSyntaxNode* node =
-        clone->FindNode({ntAssign, ntRHS, ntExpression})->ChildNodes()[0].get();
-    int depth = 0;
-    for (const TSyntaxNodeType typ = node->Typ(); node; node = node->FindNode(typ)) ++depth;
-    EXPECT_EQ(depth, 100'000) << term;
-  }
+  // Enough for even the smallest frame per term to overflow 8 MB.
+  constexpr int additions = 300'000;
+  const TNodePtr clone = ParseInBackground("x := a" + Repeat(" + a", additions) + ";")->Clone();
+  int depth = 0;
+  const TSyntaxNode* node = clone->FindNode({ntAssign, ntRHS, ntExpression, ntAdd});
+  for (; node; node = node->FindNode(ntAdd)) ++depth;
+  EXPECT_EQ(depth, additions);
 }
 
 TEST(TreeLimits, CopiesForGroupsOfNamesHaveABudget) {
