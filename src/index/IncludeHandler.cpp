@@ -16,12 +16,20 @@ bool TIncludeHandler::GetIncludeText(std::u16string_view /*parentFileName*/,
                                      std::u16string& fileName) {
   content.clear();
   fileName.clear();
+  if (!HasValidPathChars(includeName)) return false;
   std::u16string path = CombinePath(FPath, includeName);
-  if (!HasValidPathChars(includeName) || !FileExists(path)) return false;
+  // Finding a name in another letter case means reading its folder, so that is done only once.
+  const std::u16string onDisk = FromUtf8(NativePath(path).native());
+  if (!FileExists(onDisk)) return false;
 
-  const std::u16string text = DecodeTextFile(ReadFile(path));
-  for (std::u16string_view rest = text; !rest.empty();)
-    content.append(TakeLine(rest)).append(u"\r\n");
+  const std::string bytes = ReadFile(onDisk);
+  // With room for a CR in each line of the usual length.
+  content.reserve(bytes.size() + bytes.size() / 8 + 8);
+  DecodeLines(bytes, [&content](std::u16string_view line) {
+    content += line;
+    content += u'\r';
+    content += u'\n';
+  });
   fileName = std::move(path);
   return true;
 }

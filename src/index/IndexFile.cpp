@@ -98,16 +98,6 @@ std::pair<std::u16string_view, std::u16string_view> CutAt(std::u16string_view te
   return {text.substr(0, at), text.substr(std::min(at + 1, text.size()))};
 }
 
-void ParseLines(std::u16string_view text, TSymbolTable& table) {
-  while (!text.empty()) {
-    const std::u16string_view line = TakeLine(text);
-    const auto [name, value] = CutAt(line, u'=');
-    const auto [unitName, position] = CutAt(value, u'|');
-    table.AddSymbol(name.size() < line.size() ? name : u"", unitName,
-                    TryStrToInt(position).value_or(0));
-  }
-}
-
 }  // namespace
 
 std::string FormatIndexFile(const TSymbolTable& table) {
@@ -119,18 +109,13 @@ std::string FormatIndexFile(const TSymbolTable& table) {
 }
 
 TSymbolTable ParseIndexFile(std::string_view bytes) {
-  const TEncoding encoding = DetectEncoding(bytes);
-  bytes.remove_prefix(ByteOrderMark(encoding).size());
-  // In UTF-16 a byte doesn't tell where a line ends.
-  const bool sliced = encoding == TEncoding::Ansi || encoding == TEncoding::Utf8;
-
   TSymbolTable table;
-  while (!bytes.empty()) {
-    const std::size_t lineFeed = sliced ? bytes.find('\n', SliceSize) : std::string_view::npos;
-    const std::string_view slice = bytes.substr(0, std::min(lineFeed, bytes.size()) + 1);
-    ParseLines(Decode(slice, encoding), table);
-    bytes.remove_prefix(slice.size());
-  }
+  DecodeLines(bytes, [&table](std::u16string_view line) {
+    const auto [name, value] = CutAt(line, u'=');
+    const auto [unitName, position] = CutAt(value, u'|');
+    table.AddSymbol(name.size() < line.size() ? name : u"", unitName,
+                    TryStrToInt(position).value_or(0));
+  });
   return table;
 }
 

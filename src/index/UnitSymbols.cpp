@@ -42,6 +42,12 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
     }
   }
 
+  // One section may hold thousands of constants, whose values the index has no use for.
+  void ConstantValue() override {
+    TPasSyntaxTreeBuilder::ConstantValue();
+    FStack.Peek().DeleteChild(FStack.Peek().FindNode(ntValue));
+  }
+
   void AddDeclaration(const TSyntaxNode& declaration) {
     const TSyntaxNodeType typ = declaration.Typ();
     if (typ == ntConstant || typ == ntResourceString || typ == ntVariable) {

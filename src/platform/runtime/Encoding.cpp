@@ -146,6 +146,22 @@ std::u16string DecodeTextFile(std::string_view bytes) {
   return Decode(bytes.substr(ByteOrderMark(encoding).size()), encoding);
 }
 
+void DecodeLines(std::string_view bytes,
+                 const std::function<void(std::u16string_view line)>& take) {
+  constexpr std::size_t sliceSize = 8192;
+  const TEncoding encoding = DetectEncoding(bytes);
+  bytes.remove_prefix(ByteOrderMark(encoding).size());
+  // In UTF-16 a byte doesn't tell where a line ends.
+  const bool sliced = encoding == TEncoding::Ansi || encoding == TEncoding::Utf8;
+  while (!bytes.empty()) {
+    const std::size_t lineFeed = sliced ? bytes.find('\n', sliceSize) : std::string_view::npos;
+    const std::string_view slice = bytes.substr(0, std::min(lineFeed, bytes.size()) + 1);
+    const std::u16string text = Decode(slice, encoding);
+    for (std::u16string_view rest = text; !rest.empty();) take(TakeLine(rest));
+    bytes.remove_prefix(slice.size());
+  }
+}
+
 std::optional<std::string> Encode(std::u16string_view text, TEncoding encoding) {
   switch (encoding) {
     case TEncoding::Ansi: return ToAnsi(text);

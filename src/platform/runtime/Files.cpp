@@ -1,5 +1,6 @@
 #include "platform/runtime/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <memory>
 #include <set>
 #include <system_error>
 
@@ -50,13 +52,12 @@ bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 // The entry of a folder that has this name in any letter case; the first in order if several do.
 std::optional<std::string> FindEntry(const std::string& folder, std::u16string_view name) {
   std::optional<std::string> found;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
-       !error && entry != end; entry.increment(error)) {
-    std::string candidate = entry->path().filename();
-    if (SameText(FromUtf8(candidate), name) && (!found || candidate < *found)) {
-      found = std::move(candidate);
-    }
+  // Not directory_iterator, which takes the whole path of every entry apart.
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.empty() ? "." : folder.c_str()),
+                                                    closedir);
+  while (const dirent* entry = entries ? readdir(entries.get()) : nullptr) {
+    const std::string_view candidate = entry->d_name;
+    if (SameText(FromUtf8(candidate), name) && (!found || candidate < *found)) found = candidate;
   }
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstring>
 #include <cwctype>
 #include <limits>
 
@@ -27,6 +28,19 @@ bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
   return true;
+}
+
+std::size_t FindLineEnd(std::u16string_view text) {
+  // Passes four characters at a time while none of them is CR or below: the subtraction borrows
+  // from the top bit of exactly those.
+  constexpr std::uint64_t each = 0x0001'0001'0001'0001;
+  std::size_t end = 0;
+  for (std::uint64_t four = 0; end + 4 <= text.size(); end += 4) {
+    std::memcpy(&four, &text[end], sizeof(four));
+    if ((four - each * (u'\r' + 1)) & ~four & each * 0x8000) break;
+  }
+  while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+  return end;
 }
 
 }  // namespace
@@ -69,9 +83,7 @@ std::vector<std::u16string> Split(std::u16string_view text, char16_t separator) 
 }
 
 std::u16string_view TakeLine(std::u16string_view& text) {
-  const std::u16string_view line(
-      text.begin(),
-      std::find_if(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; }));
+  const std::u16string_view line = text.substr(0, FindLineEnd(text));
   text.remove_prefix(line.size());
   SkipPrefix(text, u"\r");
   SkipPrefix(text, u"\n");

@@ -20,8 +20,14 @@ inline constexpr std::array<std::uint8_t, 128> CharacterTable = [] {
 // What a character adds to the hash of its identifier.
 constexpr unsigned CharacterHash(char16_t c) { return c < 128 ? CharacterTable[c] : c; }
 
+inline constexpr std::array<bool, 128> AsciiIdentifierChars = [] {
+  std::array<bool, 128> table{};
+  for (char16_t c = 0; c < 128; ++c) table[c] = CharacterTable[c] != 0 || Platform::IsDigit(c);
+  return table;
+}();
+
 constexpr bool IsIdentifierChar(char16_t c) {
-  return c < 128 ? CharacterTable[c] != 0 || Platform::IsDigit(c) : !Platform::IsSurrogate(c);
+  return c < 128 ? AsciiIdentifierChars[c] : !Platform::IsSurrogate(c);
 }
 
 constexpr bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }

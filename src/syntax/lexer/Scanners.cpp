@@ -38,6 +38,7 @@ void TkvBasePasLex::Advance(bool skipJunk) {
   FSkipJunk = skipJunk;
   do {
     FScanAgain = false;
+    if (FSkipJunk && FCommentState == csNo) PassWhiteSpace();
     BeginToken();
     if (Peek() == 0) {
       ScanEndOfText();
@@ -68,6 +69,17 @@ void TkvBasePasLex::TakeLineBreak() {
   FBuffer.Run += Peek() == u'\r' && Peek(1) == u'\n' ? 2 : 1;
   ++FBuffer.LineNumber;
   FBuffer.LinePos = FBuffer.Run;
+}
+
+// Half of all tokens would be these, made only to be skipped.
+void TkvBasePasLex::PassWhiteSpace() {
+  while (Peek() <= u' ' && Peek() != 0) {
+    if (IsLineBreak(Peek())) {
+      TakeLineBreak();
+    } else {
+      ++FBuffer.Run;
+    }
+  }
 }
 
 int TkvBasePasLex::TakeQuotes() {
