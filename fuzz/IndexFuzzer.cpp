@@ -1,0 +1,20 @@
+// Any bytes load as an index, and what has loaded survives saving and loading again.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "index/IndexFile.h"
+#include "platform/runtime/Errors.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace DelphiTavrel;
+  const TSymbolTable table = ParseIndexFile(std::string(data, data + size));
+  const TSymbolTable reloaded = ParseIndexFile(FormatIndexFile(table));
+  Platform::Assert(reloaded.Count() == table.Count());
+  for (std::uint32_t i = 0; i < table.Count(); ++i) {
+    const TSymbolInfo declaration{std::u16string(table[i].UnitName), table[i].Position};
+    const std::vector<TSymbolInfo> found = reloaded.GetSymbols(table[i].Key);
+    Platform::Assert(std::find(found.begin(), found.end(), declaration) != found.end());
+  }
+  return 0;
+}

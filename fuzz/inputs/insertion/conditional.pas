@@ -1,0 +1,1 @@
+unit U; interface uses {$IFDEF MSWINDOWS} A {$ELSE} B {$ENDIF};implementation uses C (*😀*) . D; end.

@@ -1,0 +1,1 @@
+unit U; interface {$I a} type T = (*$I b*) Byte; {$IF DEFINED(X) OR (RTLVersion >= 23.5)} var V: T; {$IFEND} implementation end.~{$DEFINE X} const C = 1; {$I c}
