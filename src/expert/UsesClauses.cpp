@@ -45,8 +45,7 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
 
   std::optional<TInsertion> Add(std::u16string_view unitName, TSection section) const {
     if (const TSyntaxNode* clause = ClauseOf(section)) {
-      const auto place = clause->HasChildren() ? FItemEnds.find(clause->ChildNodes().back().get())
-                                               : FItemEnds.end();
+      const auto place = FItemEnds.find(clause->ChildNodes().Last());
       if (place == FItemEnds.end()) return std::nullopt;
       return TInsertion{place->second, Concat(u",\r\n  ", unitName)};
     }
@@ -100,7 +99,7 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
     const std::size_t next = RawLexer().TokenPos();
     const bool trailed =
         TokenID() == ptSemiColon && !TrimLeft(FSource.substr(FTakenEnd, next - FTakenEnd)).empty();
-    FItemEnds[FStack.Peek().ChildNodes().back().get()] = trailed ? next : FTakenEnd;
+    FItemEnds[FStack.Peek().ChildNodes().Last()] = trailed ? next : FTakenEnd;
   }
 
   const TkvPasLex& RawLexer() const { return Lexer().Lexer(); }

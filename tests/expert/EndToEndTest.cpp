@@ -131,8 +131,7 @@ TEST_F(EndToEndTest, TheOptionsPageChangesTheDirectories) {
                                               HasSubstr("ExcludedDirs='rtl'")));
 
   // The button takes the page as it stands, and stores nothing.
-  EXPECT_EQ(Ide.Press(u"Ctrl+Shift+O Tab Ctrl+A Delete Shift+Tab Shift+Tab Shift+Tab Shift+Tab "
-                      u"Space Escape Shift+Ctrl+A"),
+  EXPECT_EQ(Ide.Press(u"Ctrl+Shift+O Tab Ctrl+A Delete Tab Tab Tab Space Escape Shift+Ctrl+A"),
             Rebuilt + "unit Extra;\n" + Popup);
   EXPECT_THAT(Ide.Dir.Read("host.ini"), HasSubstr("ExcludedDirs='rtl'"));
 

@@ -40,7 +40,7 @@ bool UsesTheUnit(const TSyntaxNode& root, TSection section) {
   if (!clause)
     clause =
         root.FindNode({section == TSection::Interface ? ntInterface : ntImplementation, ntUses});
-  return clause && clause->ChildNodes().back()->GetAttribute(anName) == u"Added.One";
+  return clause && clause->ChildNodes().Last()->GetAttribute(anName) == u"Added.One";
 }
 
 }  // namespace

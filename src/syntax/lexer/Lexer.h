@@ -61,7 +61,7 @@ class TkvBasePasLex {
   void SetRunPos(int position);
 
   const TBufferRec& Buffer() const { return FBuffer; }
-  const TFileName& FileName() const { return FBuffer.FileName; }
+  TFileName FileName() const { return FBuffer.FileName; }
   TBuild Build() const { return FBuild; }
   // Grows with every token, so it tells whether the lexer has moved.
   std::size_t TokensScanned() const { return FTokensScanned; }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace Syntax {
 
@@ -23,17 +21,18 @@ using TMessageEvent = std::function<void(const void* sender, TMessageEventType t
 
 enum TCommentState { csAnsi, csBor, csNo };
 
-// The name of an included file, shared by all that comes from that file. Empty for the main text.
+// The name of an included file; empty for the main text. Every node has one, so it is a mere
+// pointer to a text that is kept, once for each distinct name, for as long as the library is
+// loaded.
 class TFileName {
  public:
   TFileName() = default;
-  explicit TFileName(std::u16string name)
-      : FName(std::make_shared<const std::u16string>(std::move(name))) {}
+  explicit TFileName(std::u16string name);
 
   std::u16string_view View() const { return FName ? *FName : std::u16string_view(); }
 
  private:
-  std::shared_ptr<const std::u16string> FName;
+  const std::u16string* FName = nullptr;
 };
 
 class IIncludeHandler {

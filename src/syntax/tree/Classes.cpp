@@ -8,7 +8,8 @@ namespace {
 // Moves each member under the nearest visibility section before it.
 void GroupMembersByVisibility(TSyntaxNode& type) {
   TSyntaxNode* section = &type;
-  for (TNodePtr& child : type.ExtractChildren()) {
+  TNodeList members = type.ExtractChildren();
+  while (TNodePtr child = members.PopFront()) {
     if (child->HasAttribute(anVisibility)) {
       section = &type.AddChild(std::move(child));
     } else {
@@ -75,7 +76,7 @@ void TPasSyntaxTreeBuilder::ClassHelper() {
 void TPasSyntaxTreeBuilder::ClassField() {
   TSyntaxNode group(ntFields);
   Collect(group, [this] { Inherited::ClassField(); });
-  SplitGroup(group, ntField, {ntType});
+  FStack.Peek().AddChildren(SplitGroup(group, ntField, {ntType}));
 }
 
 void TPasSyntaxTreeBuilder::FieldName() {

@@ -9,7 +9,8 @@ void TPasSyntaxTreeBuilder::ConstSection() {
   const auto node = FStack.Open(ntConstants);
   TSyntaxNode content(ntUnknown);
   Collect(content, [this] { Inherited::ConstSection(); });
-  for (TNodePtr& child : content.ExtractChildren()) {
+  TNodeList children = content.ExtractChildren();
+  while (TNodePtr child = children.PopFront()) {
     if (child->Typ() != ntAttributes) node->AddChild(std::move(child));
   }
 }
@@ -50,9 +51,11 @@ void TPasSyntaxTreeBuilder::VarSection() {
 void TPasSyntaxTreeBuilder::SplitVariableGroups(TSyntaxNode& groups) {
   for (const TNodePtr& group : groups.ChildNodes()) {
     const TSyntaxNode* target = group->FindNode({ntAbsolute, ntValue, ntExpression, ntIdentifier});
-    for (TSyntaxNode* variable : SplitGroup(*group, ntVariable, {ntType, ntValue})) {
+    TNodeList variables = SplitGroup(*group, ntVariable, {ntType, ntValue});
+    for (const TNodePtr& variable : variables) {
       if (target) FStack.PlaceAtToken(variable->AddChild(ntAbsolute)).AddChild(Copy(*target));
     }
+    FStack.Peek().AddChildren(std::move(variables));
   }
 }
 

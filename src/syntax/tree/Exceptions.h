@@ -13,10 +13,7 @@ namespace Syntax {
 class EParserException : public Platform::Exception {
  public:
   EParserException(int line, int col, TFileName fileName, std::u16string_view message)
-      : Exception(std::u16string(message)),
-        FFileName(std::move(fileName)),
-        FLine(line),
-        FCol(col) {}
+      : Exception(std::u16string(message)), FFileName(fileName), FLine(line), FCol(col) {}
 
   std::u16string_view FileName() const { return FFileName.View(); }
   int Line() const { return FLine; }
@@ -33,7 +30,7 @@ class ESyntaxTreeException : public EParserException {
  public:
   ESyntaxTreeException(int line, int col, TFileName fileName, std::u16string_view message,
                        TNodePtr tree)
-      : EParserException(line, col, std::move(fileName), message), FSyntaxTree(std::move(tree)) {}
+      : EParserException(line, col, fileName, message), FSyntaxTree(std::move(tree)) {}
 
   // Null once it has been taken.
   const TSyntaxNode* SyntaxTree() const { return FSyntaxTree.get(); }

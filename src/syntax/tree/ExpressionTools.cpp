@@ -12,18 +12,12 @@ using TOperators::GetItem;
 using TOperators::IsOpName;
 
 TNodePtr Pop(TNodeList& stack) {
-  if (stack.empty()) throw Platform::Exception(u"Incomplete expression");
-  TNodePtr node = std::move(stack.back());
-  stack.pop_back();
-  return node;
+  if (!stack.First()) throw Platform::Exception(u"Incomplete expression");
+  return stack.PopFront();
 }
 
 bool TopIs(const TNodeList& stack, TSyntaxNodeType typ) {
-  return !stack.empty() && stack.back()->Typ() == typ;
-}
-
-bool IsPlainOperand(TSyntaxNodeType typ) {
-  return !IsOpName(typ) && typ != ntRoundOpen && typ != ntRoundClose && typ != ntAlignmentParam;
+  return stack.First() && stack.First()->Typ() == typ;
 }
 
 bool AwaitsOperand(TSyntaxNodeType typ) {
@@ -47,17 +41,16 @@ TNodePtr CreateNodeWithPositionOf(TSyntaxNodeType typ, const TSyntaxNode* node) 
 
 TNodeList PrepareExpr(TNodeList flat) {
   TNodeList prepared;
-  prepared.reserve(2 * flat.size());
   std::optional<TSyntaxNodeType> previous;
-  for (TNodePtr& node : flat) {
+  while (TNodePtr node = flat.PopFront()) {
     const TSyntaxNodeType typ = node->Typ();
     if (typ == ntCall) continue;
     if ((typ == ntRoundOpen || typ == ntTypeArgs) && previous && *previous != typ &&
         !AwaitsOperand(*previous)) {
-      prepared.push_back(
+      prepared.PushBack(
           CreateNodeWithPositionOf(typ == ntRoundOpen ? ntCall : ntGeneric, node->ParentNode()));
     }
-    if (typ != ntAlignmentParam) prepared.push_back(std::move(node));
+    if (typ != ntAlignmentParam) prepared.PushBack(std::move(node));
     previous = typ;
   }
   return prepared;
@@ -65,51 +58,44 @@ TNodeList PrepareExpr(TNodeList flat) {
 
 TNodeList ExprToReverseNotation(TNodeList prepared) {
   TNodeList output;
-  output.reserve(prepared.size());
   TNodeList stack;
-  for (TNodePtr& node : prepared) {
+  while (TNodePtr node = prepared.PopFront()) {
     const TSyntaxNodeType typ = node->Typ();
     if (IsOpName(typ)) {
-      while (!stack.empty() && BindsBefore(stack.back()->Typ(), GetItem(typ))) {
-        output.push_back(Pop(stack));
+      while (stack.First() && BindsBefore(stack.First()->Typ(), GetItem(typ))) {
+        output.PushBack(Pop(stack));
       }
-      stack.push_back(std::move(node));
+      stack.PushFront(std::move(node));
     } else if (typ == ntRoundOpen) {
-      stack.push_back(std::move(node));
+      stack.PushFront(std::move(node));
     } else if (typ == ntRoundClose) {
-      while (!TopIs(stack, ntRoundOpen)) output.push_back(Pop(stack));
-      stack.pop_back();
+      while (!TopIs(stack, ntRoundOpen)) output.PushBack(Pop(stack));
+      stack.PopFront();
       // A call is complete with its arguments, however tightly what follows binds.
-      if (TopIs(stack, ntCall)) output.push_back(Pop(stack));
+      if (TopIs(stack, ntCall)) output.PushBack(Pop(stack));
     } else {
-      output.push_back(std::move(node));
+      output.PushBack(std::move(node));
     }
   }
-  while (!stack.empty()) output.push_back(Pop(stack));
+  while (stack.First()) output.PushBack(Pop(stack));
   return output;
 }
 
 void NodeListToTree(TNodeList reversed, TSyntaxNode& root) {
   TNodeList stack;
-  stack.reserve(reversed.size());
-  for (TNodePtr& node : reversed) {
+  while (TNodePtr node = reversed.PopFront()) {
     if (IsOpName(node->Typ())) {
       TNodePtr last = Pop(stack);
       if (GetItem(node->Typ()).Kind == okBinary) node->AddChild(Pop(stack));
       node->AddChild(std::move(last));
     }
-    stack.push_back(std::move(node));
+    stack.PushFront(std::move(node));
   }
   root.AddChild(Pop(stack));
-  Platform::Assert(stack.empty());
+  Platform::Assert(!stack.First());
 }
 
 void RawNodeListToTree(TNodeList flat, TSyntaxNode& root) {
-  // Most expressions are one literal or name.
-  if (flat.size() == 1 && IsPlainOperand(flat.front()->Typ())) {
-    root.AddChild(std::move(flat.front()));
-    return;
-  }
   try {
     NodeListToTree(ExprToReverseNotation(PrepareExpr(std::move(flat))), root);
   } catch (const Platform::Exception& error) {

@@ -16,14 +16,15 @@ void TPasSyntaxTreeBuilder::TypeParam() {
   const TSyntaxNode* firstName = first.FindNode(ntType);
   const TSyntaxNode* constraints = first.FindNode(ntConstraints);
   TNodeList furtherNames;
-  for (TNodePtr& child : first.ExtractChildren()) {
+  TNodeList children = first.ExtractChildren();
+  while (TNodePtr child = children.PopFront()) {
     if (child->Typ() == ntType && child.get() != firstName) {
-      furtherNames.push_back(std::move(child));
+      furtherNames.PushBack(std::move(child));
     } else {
       first.AddChild(std::move(child));
     }
   }
-  for (TNodePtr& name : furtherNames) {
+  while (TNodePtr name = furtherNames.PopFront()) {
     TSyntaxNode& parameter = FStack.AddChild(ntTypeParam);
     parameter.AddChild(std::move(name));
     if (constraints) parameter.AddChild(Copy(*constraints));

@@ -21,7 +21,7 @@ class TPasLexer {
       : FLexer(lexer), FOnHandleString(std::move(onHandleString)) {}
 
   TkvPasLex& Lexer() const { return FLexer; }
-  const TFileName& FileName() const { return FLexer.FileName(); }
+  TFileName FileName() const { return FLexer.FileName(); }
   TTokenPoint PosXY() const { return FLexer.PosXY(); }
   std::u16string Token() const;
 

@@ -2,17 +2,6 @@
 
 namespace Syntax {
 
-TSyntaxNode& TNodeStack::Pop() {
-  TSyntaxNode& node = Peek();
-  FNodes.pop_back();
-  return node;
-}
-
-TSyntaxNode& TNodeStack::Push(TSyntaxNode& node) {
-  FNodes.push_back(&node);
-  return PlaceAtToken(node);
-}
-
 TSyntaxNode& TNodeStack::Push(TSyntaxNodeType typ) { return Push(Peek().AddChild(typ)); }
 
 TSyntaxNode& TNodeStack::PushCompoundSyntaxNode(TSyntaxNodeType typ) {

@@ -35,10 +35,14 @@ class TNodeStack {
   std::size_t Count() const { return FNodes.size(); }
   void Clear() { FNodes.clear(); }
   TSyntaxNode& Peek() const { return *FNodes.back(); }
-  TSyntaxNode& Pop();
+  TSyntaxNode& Pop() {
+    TSyntaxNode& node = Peek();
+    FNodes.pop_back();
+    return node;
+  }
 
   // Pushes a node without adding it to any other.
-  TSyntaxNode& Push(TSyntaxNode& node);
+  TSyntaxNode& Push(TSyntaxNode& node) { return PlaceAtToken(*FNodes.emplace_back(&node)); }
   // These add a new node to the one on top, and push it.
   TSyntaxNode& Push(TSyntaxNodeType typ);
   TSyntaxNode& PushCompoundSyntaxNode(TSyntaxNodeType typ);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/runtime/Errors.h"
-
 namespace Syntax {
 namespace {
 
@@ -25,29 +23,38 @@ TSyntaxNode* FindAlong(const TSyntaxNode& node, std::span<const TSyntaxNodeType>
 
 }  // namespace
 
-// Frees the tree from its leaves up, so that no destructor meets a node with children.
-TSyntaxNode::~TSyntaxNode() {
-  for (TSyntaxNode* node = this; HasChildren();) {
-    if (node->HasChildren()) {
-      node = node->FChildNodes.back().get();
-    } else {
-      node = node->FParentNode;
-      node->FChildNodes.pop_back();
+TNodePtr TNodeList::Extract(const TSyntaxNode* node) {
+  if (node == First()) return PopFront();
+  TSyntaxNode* before = First();
+  while (before && before->FNext.get() != node) before = before->FNext.get();
+  if (!before || !node) return nullptr;
+  if (node == FLast) FLast = before;
+  TNodePtr extracted = std::move(before->FNext);
+  before->FNext.swap(extracted->FNext);
+  return extracted;
+}
+
+// A node's children take its place before it goes, so that no destructor meets any.
+void TNodeList::FreeAll() {
+  while (const TNodePtr node = std::move(FFirst)) {
+    TNodeList& children = node->FChildNodes;
+    FFirst.swap(node->FNext);
+    if (children.FFirst) {
+      children.FLast->FNext.swap(FFirst);
+      FFirst.swap(children.FFirst);
     }
   }
 }
 
 TNodePtr TSyntaxNode::Clone() const {
   TNodePtr root = CloneWithoutChildren();
-  const TSyntaxNode* original = this;
-  // The number of children that a copy has so far is the index of the next one to copy.
-  for (TSyntaxNode* copy = root.get(); copy;) {
-    if (const std::size_t next = copy->FChildNodes.size(); next < original->FChildNodes.size()) {
-      original = original->FChildNodes[next].get();
-      copy = &copy->AddChild(original->CloneWithoutChildren());
-    } else {
-      original = original->FParentNode;
-      copy = copy->FParentNode;
+  std::vector<std::pair<const TSyntaxNode*, TSyntaxNode*>> pending;
+  if (HasChildren()) pending.emplace_back(this, root.get());
+  while (!pending.empty()) {
+    const auto [original, copy] = pending.back();
+    pending.pop_back();
+    for (const TNodePtr& child : original->FChildNodes) {
+      pending.emplace_back(child.get(), &copy->AddChild(child->CloneWithoutChildren()));
     }
   }
   return root;
@@ -57,7 +64,6 @@ TNodePtr TSyntaxNode::CloneWithoutChildren() const {
   TNodePtr copy = CloneOwnFields();
   copy->FAttributes = FAttributes;
   copy->AssignPositionFrom(*this);
-  copy->FChildNodes.reserve(FChildNodes.size());
   return copy;
 }
 
@@ -96,12 +102,6 @@ std::size_t TSyntaxNode::Footprint() const {
   return bytes;
 }
 
-void TSyntaxNode::AssignPositionFrom(const TSyntaxNode& node) {
-  Col = node.Col;
-  Line = node.Line;
-  FileName = node.FileName;
-}
-
 bool TSyntaxNode::HasAttribute(TAttributeName key) const {
   return FindAttribute(FAttributes, key) != FAttributes.end();
 }
@@ -123,23 +123,8 @@ void TSyntaxNode::SetAttribute(TAttributeName key, TAttributeValue word) {
   SetAttribute(key, std::u16string(AttributeValueStrings[word]));
 }
 
-TSyntaxNode& TSyntaxNode::AddChild(TNodePtr node) {
-  Platform::Assert(node != nullptr);
-  node->FParentNode = this;
-  return *FChildNodes.emplace_back(std::move(node));
-}
-
-TSyntaxNode& TSyntaxNode::AddChild(TSyntaxNodeType typ) {
-  return AddChild(std::make_unique<TSyntaxNode>(typ));
-}
-
-TNodePtr TSyntaxNode::ExtractChild(const TSyntaxNode* node) {
-  const auto found = std::find_if(FChildNodes.begin(), FChildNodes.end(),
-                                  [node](const TNodePtr& child) { return child.get() == node; });
-  if (found == FChildNodes.end()) return nullptr;
-  TNodePtr child = std::move(*found);
-  FChildNodes.erase(found);
-  return child;
+void TSyntaxNode::AddChildren(TNodeList nodes) {
+  while (TNodePtr node = nodes.PopFront()) AddChild(std::move(node));
 }
 
 TSyntaxNode* TSyntaxNode::FindNode(TSyntaxNodeType typ) const {

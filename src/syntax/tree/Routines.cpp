@@ -108,10 +108,12 @@ void TPasSyntaxTreeBuilder::ParseParameterGroups(Rule rule) {
   Collect(groups, rule);
   for (const TNodePtr& group : groups.ChildNodes()) {
     const std::u16string_view kind = group->GetAttribute(anKind);
-    for (TSyntaxNode* parameter : SplitGroup(*group, ntParameter, {ntType, ntExpression})) {
+    TNodeList parameters = SplitGroup(*group, ntParameter, {ntType, ntExpression});
+    for (const TNodePtr& parameter : parameters) {
       if (!kind.empty()) parameter->SetAttribute(anKind, std::u16string(kind));
       parameter->FileName = Lexer().FileName();
     }
+    node->AddChildren(std::move(parameters));
   }
 }
 

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <iterator>
-
 #include "syntax/tree/ExpressionTools.h"
 #include "syntax/tree/TreeBuilder.h"
 
@@ -29,32 +26,34 @@ void TPasSyntaxTreeBuilder::AsmStatement() {
 void TPasSyntaxTreeBuilder::SimpleStatement() {
   TSyntaxNode raw(ntStatement);
   Collect(raw, [this] { Inherited::SimpleStatement(); });
-  TNodeList nodes = raw.ExtractChildren();
-  if (nodes.empty()) return;
+  if (!raw.HasChildren()) return;
 
-  const auto assign = std::find_if(nodes.begin(), nodes.end(),
-                                   [](const TNodePtr& node) { return node->Typ() == ntAssign; });
-  if (assign == nodes.end()) {
+  const TSyntaxNode* assignOp = raw.FindNode(ntAssign);
+  TNodeList rest = raw.ExtractChildren();
+  if (!assignOp) {
     TSyntaxNode& call = FStack.AddChild(ntCall);
     call.Line = raw.Line;
     call.Col = raw.Col;
-    return TExpressionTools::RawNodeListToTree(std::move(nodes), call);
+    return TExpressionTools::RawNodeListToTree(std::move(rest), call);
   }
 
+  TNodeList left;
+  while (rest.First() != assignOp) left.PushBack(rest.PopFront());
+  rest.PopFront();
   const auto node = FStack.Open(ntAssign);
   node->AssignPositionFrom(raw);
-  AddAssignmentSide(ntLHS, {std::move_iterator(nodes.begin()), std::move_iterator(assign)});
-  AddAssignmentSide(ntRHS, {std::move_iterator(assign + 1), std::move_iterator(nodes.end())});
+  AddAssignmentSide(ntLHS, std::move(left));
+  AddAssignmentSide(ntRHS, std::move(rest));
 }
 
 void TPasSyntaxTreeBuilder::AddAssignmentSide(TSyntaxNodeType side, TNodeList nodes) {
   TSyntaxNode& assignment = FStack.Peek();
-  if (nodes.empty()) {
+  if (!nodes.First()) {
     throw EParserException(assignment.Line, assignment.Col, Lexer().FileName(),
                            u"Illegal expression");
   }
   TSyntaxNode& root = assignment.AddChild(side);
-  root.AssignPositionFrom(*nodes.front());
+  root.AssignPositionFrom(*nodes.First());
   TExpressionTools::RawNodeListToTree(std::move(nodes), root);
 }
 

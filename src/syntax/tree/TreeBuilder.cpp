@@ -102,16 +102,17 @@ std::u16string TPasSyntaxTreeBuilder::JoinChildNamesDotted(const TSyntaxNode& no
   return ApplyHandleString(std::move(name));
 }
 
-// Turns "a, b: T" into one item per name under the open node, each at its name. An item holds the
-// name and, of each shared type, the group's first child.
-std::vector<TSyntaxNode*> TPasSyntaxTreeBuilder::SplitGroup(
-    TSyntaxNode& group, TSyntaxNodeType itemType, std::initializer_list<TSyntaxNodeType> shared) {
-  std::vector<TSyntaxNode*> items;
-  for (TNodePtr& child : group.ExtractChildren()) {
+// Turns "a, b: T" into one item per name, each at its name. An item holds the name and, of each
+// shared type, the group's first child.
+TNodeList TPasSyntaxTreeBuilder::SplitGroup(TSyntaxNode& group, TSyntaxNodeType itemType,
+                                            std::initializer_list<TSyntaxNodeType> shared) {
+  TNodeList items;
+  TNodeList children = group.ExtractChildren();
+  while (TNodePtr child = children.PopFront()) {
     if (child->Typ() == ntName) {
-      items.push_back(&FStack.Peek().AddChild(itemType));
-      items.back()->AssignPositionFrom(*child);
-      items.back()->AddChild(std::move(child));
+      items.PushBack(std::make_unique<TSyntaxNode>(itemType));
+      items.Last()->AssignPositionFrom(*child);
+      items.Last()->AddChild(std::move(child));
     } else {
       group.AddChild(std::move(child));
     }
@@ -119,8 +120,8 @@ std::vector<TSyntaxNode*> TPasSyntaxTreeBuilder::SplitGroup(
   for (const TSyntaxNodeType typ : shared) {
     const TSyntaxNode* part = group.FindNode(typ);
     if (!part) continue;
-    for (TSyntaxNode* item : items) {
-      item->AddChild(item == items.back() ? group.ExtractChild(part) : Copy(*part));
+    for (const TNodePtr& item : items) {
+      item->AddChild(item.get() == items.Last() ? group.ExtractChild(part) : Copy(*part));
     }
   }
   return items;

@@ -266,8 +266,8 @@ class TPasSyntaxTreeBuilder : public TkvSimplePasParEx {
 
   std::u16string JoinChildNamesDotted(const TSyntaxNode& node) const;
   void SplitVariableGroups(TSyntaxNode& groups);
-  std::vector<TSyntaxNode*> SplitGroup(TSyntaxNode& group, TSyntaxNodeType itemType,
-                                       std::initializer_list<TSyntaxNodeType> shared);
+  TNodeList SplitGroup(TSyntaxNode& group, TSyntaxNodeType itemType,
+                       std::initializer_list<TSyntaxNodeType> shared);
   TNodePtr Copy(const TSyntaxNode& node);
 
   std::vector<std::unique_ptr<TCommentNode>> FComments;

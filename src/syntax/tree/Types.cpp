@@ -16,25 +16,35 @@ void TPasSyntaxTreeBuilder::TypeDeclaration() {
   SetCompoundEndPosition();
 }
 
-// Folds the parts of a dotted name into one node. Only the first part's children are kept, and a
-// type among them, as in "array of T", counts as a further part.
+// Folds the parts of a dotted name into the first. Only its own children are kept, and a type among
+// them, as in "array of T", counts as a further part.
 void TPasSyntaxTreeBuilder::TypeId() {
-  const auto node = FStack.Open(ntType);
-  Inherited::TypeId();
-
-  std::u16string name;
-  if (const TNodePtr first = node->ExtractChild(node->FindNode(ntType))) {
-    name = first->GetAttribute(anName);
-    for (TNodePtr& child : first->ExtractChildren()) node->AddChild(std::move(child));
+  TSyntaxNode parts(ntType);
+  try {
+    Collect(parts, [this] { Inherited::TypeId(); });
+  } catch (...) {
+    // The partial tree keeps the parts as they are, under a type without a name.
+    TSyntaxNode& unfinished = FStack.AddChild(ntType);
+    unfinished.AssignPositionFrom(parts);
+    unfinished.AddChildren(parts.ExtractChildren());
+    throw;
   }
-  for (TNodePtr& child : node->ExtractChildren()) {
+
+  TSyntaxNode& type = FStack.AddChild(parts.ExtractChild(parts.FindNode(ntType)));
+  parts.AddChildren(type.ExtractChildren());
+  // Nearly every name is one word, and its node is right as it is.
+  if (!parts.HasChildren() && !OnHandleString) return;
+
+  std::u16string name(type.GetAttribute(anName));
+  TNodeList children = parts.ExtractChildren();
+  while (TNodePtr child = children.PopFront()) {
     if (child->Typ() == ntType) {
       name.append(u".").append(child->GetAttribute(anName));
     } else {
-      node->AddChild(std::move(child));
+      type.AddChild(std::move(child));
     }
   }
-  node->SetAttribute(anName, ApplyHandleString(std::move(name)));
+  type.SetAttribute(anName, ApplyHandleString(std::move(name)));
 }
 
 void TPasSyntaxTreeBuilder::TypeIdPart() {
