@@ -1,11 +1,12 @@
 #include "index/IncludeHandler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Memory.h"
 #include "platform/runtime/Paths.h"
-#include "platform/runtime/Text.h"
 
 namespace DelphiTavrel {
 
@@ -23,8 +24,8 @@ bool TIncludeHandler::GetIncludeText(std::u16string_view /*parentFileName*/,
   if (!FileExists(onDisk)) return false;
 
   const std::string bytes = ReadFile(onDisk);
-  // With room for a CR in each line of the usual length.
-  content.reserve(bytes.size() + bytes.size() / 8 + 8);
+  // With room for a CR in each line, and for the line end that the lexer adds.
+  ReserveToFill(content, bytes.size() + std::count(bytes.begin(), bytes.end(), '\n') + 4);
   DecodeLines(bytes, [&content](std::u16string_view line) {
     content += line;
     content += u'\r';

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/Encoding.h"
+#include "platform/runtime/Memory.h"
 #include "platform/runtime/Text.h"
 
 namespace DelphiTavrel {
@@ -17,72 +18,97 @@ namespace {
 using namespace Platform;
 
 constexpr std::size_t SliceSize = 16384;
-constexpr std::size_t LongestPosition = std::size("-2147483648") - 1;
 
 void AppendLine(std::u16string& text, const TSymbolTable::TEntry& entry) {
-  text.append(entry.Key).append(1, u'=').append(entry.UnitName).append(1, u'|');
-  text += IntToStr(entry.Position);
+  text.append(entry.Key).push_back(u'=');
+  text.append(entry.UnitName).push_back(u'|');
+  for (const char digit : std::to_string(entry.Position)) text.push_back(digit);
 }
 
-// A line's place in the order, as far as its first eight characters tell it. Characters past ASCII,
-// and what follows them, are left for a full comparison to tell apart.
-std::uint64_t SortPrefix(std::u16string_view line) {
-  std::uint64_t prefix = 0;
-  int shift = 56;
-  for (const char16_t c : line.substr(0, 8)) {
-    const std::uint64_t byte = std::min<char16_t>(LowerCase(c), 0x80);
-    prefix |= byte << shift;
-    shift -= 8;
-    if (byte == 0x80) break;
-  }
-  return prefix;
-}
-
-struct TLine {
-  std::uint64_t Prefix;
-  std::uint32_t Number;  // in the table
-};
-
-std::vector<TLine> SortedLines(const TSymbolTable& table) {
-  std::u16string first;
-  std::u16string second;
-  const auto text = [&table](std::u16string& buffer, std::uint32_t number) -> std::u16string_view {
-    buffer.clear();
-    AppendLine(buffer, table[number]);
-    return buffer;
+// Sorts the table's lines by their lower-cased text. Keys share long beginnings and lie scattered,
+// so it packs eight characters at a time into a number, sorts those, and goes on where they tie.
+class TLineOrder {
+ public:
+  struct TLine {
+    std::uint64_t Piece;
+    std::uint32_t Number;  // in the table
   };
 
-  std::vector<TLine> lines;
-  lines.reserve(table.Count());
-  for (std::uint32_t i = 0; i < table.Count(); ++i)
-    lines.push_back({SortPrefix(text(first, i)), i});
+  explicit TLineOrder(const TSymbolTable& table) : FTable(table) {
+    FLines.reserve(table.Count());
+    for (std::uint32_t i = 0; i < table.Count(); ++i) FLines.push_back({0, i});
+    Sort(FLines.begin(), FLines.end(), 0);
+  }
 
-  std::sort(lines.begin(), lines.end(), [&](const TLine& a, const TLine& b) {
-    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
-    const std::u16string_view keyA = table[a.Number].Key;
-    const std::u16string_view keyB = table[b.Number].Key;
-    int order = CompareText(keyA.substr(0, keyB.size()), keyB.substr(0, keyA.size()));
-    if (order == 0) order = CompareText(text(first, a.Number), text(second, b.Number));
-    return order != 0 ? order < 0 : a.Number < b.Number;
-  });
-  return lines;
-}
+  const std::vector<TLine>& Lines() const { return FLines; }
+
+ private:
+  using TIterator = std::vector<TLine>::iterator;
+  static constexpr std::size_t PieceSize = sizeof(TLine::Piece);
+  static constexpr std::size_t LongestPackedKey = 64;
+
+  // A piece ends with the "=" or a character past ASCII; only the full texts tell what follows.
+  static bool EndsPiece(std::uint8_t byte) { return byte == '=' || byte == 0x80 || byte == 0; }
+
+  static std::uint64_t PieceOf(std::u16string_view key, std::size_t start) {
+    std::uint64_t piece = 0;
+    for (std::size_t i = 0; i < PieceSize; ++i) {
+      const char16_t c = start + i < key.size() ? LowerCase(key[start + i]) : u'=';
+      const std::uint8_t byte = std::min<char16_t>(c, 0x80);
+      piece |= std::uint64_t{byte} << 8 * (PieceSize - 1 - i);
+      if (EndsPiece(byte)) break;
+    }
+    return piece;
+  }
+
+  // The lines agree before that place in their keys.
+  void Sort(TIterator first, TIterator last, std::size_t start) {
+    for (auto line = first; line != last; ++line)
+      line->Piece = PieceOf(FTable[line->Number].Key, start);
+    std::sort(first, last, [](const TLine& a, const TLine& b) { return a.Piece < b.Piece; });
+    for (TIterator end; first != last; first = end) {
+      end = std::find_if(first, last,
+                         [first](const TLine& line) { return line.Piece != first->Piece; });
+      if (end - first == 1) continue;
+      if (EndsPiece(first->Piece & 0xFF) || start >= LongestPackedKey) {
+        std::sort(first, end,
+                  [this](const TLine& a, const TLine& b) { return Precedes(a.Number, b.Number); });
+      } else {
+        Sort(first, end, start + PieceSize);
+      }
+    }
+  }
+
+  bool Precedes(std::uint32_t a, std::uint32_t b) {
+    FText.clear();
+    AppendLine(FText, FTable[a]);
+    const std::size_t split = FText.size();
+    AppendLine(FText, FTable[b]);
+    const std::u16string_view both = FText;
+    const int order = CompareText(both.substr(0, split), both.substr(split));
+    return order != 0 ? order < 0 : a < b;
+  }
+
+  const TSymbolTable& FTable;
+  std::vector<TLine> FLines;
+  std::u16string FText;
+};
 
 // Nothing when the encoding lacks a character.
-std::optional<std::string> EncodeLines(const TSymbolTable& table, const std::vector<TLine>& lines,
+std::optional<std::string> EncodeLines(const TSymbolTable& table, const TLineOrder& order,
                                        TEncoding encoding) {
   std::size_t room = 0;
   for (std::uint32_t i = 0; i < table.Count(); ++i) {
-    room += table[i].Key.size() + table[i].UnitName.size() + LongestPosition + std::size("=|\r\n");
+    room += table[i].Key.size() + table[i].UnitName.size() + std::size("=|1234567890\r\n");
   }
   std::string bytes(ByteOrderMark(encoding));
-  bytes.reserve(room);
+  ReserveToFill(bytes, room);
 
   std::u16string slice;
-  for (const TLine& line : lines) {
+  for (const auto& line : order.Lines()) {
     AppendLine(slice, table[line.Number]);
     slice += u"\r\n";
-    if (slice.size() < SliceSize && &line != &lines.back()) continue;
+    if (slice.size() < SliceSize && &line != &order.Lines().back()) continue;
     const std::optional<std::string> encoded = Encode(slice, encoding);
     if (!encoded) return std::nullopt;
     bytes += *encoded;
@@ -101,11 +127,11 @@ std::pair<std::u16string_view, std::u16string_view> CutAt(std::u16string_view te
 }  // namespace
 
 std::string FormatIndexFile(const TSymbolTable& table) {
-  const std::vector<TLine> lines = SortedLines(table);
+  const TLineOrder order(table);
   // A first line that starts like a byte-order mark can't be written in the code page either.
-  std::optional<std::string> ansi = EncodeLines(table, lines, TEncoding::Ansi);
+  std::optional<std::string> ansi = EncodeLines(table, order, TEncoding::Ansi);
   if (ansi && DetectEncoding(*ansi) == TEncoding::Ansi) return std::move(*ansi);
-  return *EncodeLines(table, lines, TEncoding::Utf8);
+  return *EncodeLines(table, order, TEncoding::Utf8);
 }
 
 TSymbolTable ParseIndexFile(std::string_view bytes) {

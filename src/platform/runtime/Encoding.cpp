@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/runtime/Memory.h"
 #include "platform/runtime/Text.h"
 
 namespace Platform {
@@ -70,7 +71,10 @@ std::u16string WithoutLoneSurrogates(std::u16string_view text) {
 
 std::u16string FromAnsi(std::string_view bytes) {
   const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  std::u16string text(first, first + bytes.size());
+  std::u16string text;
+  ReserveToFill(text, bytes.size());
+  text.resize(bytes.size());
+  std::copy_n(first, bytes.size(), text.data());
   // Few texts have any, and a loop without an exit is one that the compiler vectorises.
   std::uint8_t anySpecial = 0;
   for (const char byte : bytes) anySpecial |= IsSpecialByte(static_cast<std::uint8_t>(byte));

@@ -15,6 +15,7 @@
 
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
+#include "platform/runtime/Memory.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Text.h"
 
@@ -135,7 +136,9 @@ std::string ReadFile(std::u16string_view path) {
   }
 
   // One byte more than the size, so that the end shows without growing.
-  std::string bytes(status.st_size + 1, '\0');
+  std::string bytes;
+  ReserveToFill(bytes, status.st_size + 1);
+  bytes.resize(status.st_size + 1);
   std::size_t size = 0;
   while (const ssize_t count = read(file.Handle(), &bytes[size], bytes.size() - size)) {
     if (count < 0 && errno != EINTR) Fail(u"read file", path, LastError());

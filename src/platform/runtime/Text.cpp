@@ -47,8 +47,7 @@ std::size_t FindLineEnd(std::u16string_view text) {
 
 bool IsLetterOrDigit(char16_t c) { return iswalnum_l(c, UnicodeLocale()) != 0; }
 
-char16_t LowerCase(char16_t c) {
-  if (c < 0x80) return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+char16_t LowerCaseBeyondAscii(char16_t c) {
   return static_cast<char16_t>(towlower_l(c, UnicodeLocale()));
 }
 

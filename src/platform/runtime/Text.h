@@ -19,7 +19,11 @@ constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsLetterOrDigit(char16_t c);
 
-char16_t LowerCase(char16_t c);
+char16_t LowerCaseBeyondAscii(char16_t c);
+inline char16_t LowerCase(char16_t c) {
+  if (c >= 0x80) return LowerCaseBeyondAscii(c);
+  return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
 std::u16string LowerCase(std::u16string_view text);
 
 // These ignore letter case.

@@ -142,6 +142,7 @@ class TkvBasePasLex {
   template <class Predicate>
   void TakeWhile(Predicate predicate);
   void TakeLineBreak();
+  void TakeBlanks();
   void PassWhiteSpace();
   int TakeQuotes();
   bool TakeThrough(std::u16string_view delimiter);

@@ -71,15 +71,13 @@ void TkvBasePasLex::TakeLineBreak() {
   FBuffer.LinePos = FBuffer.Run;
 }
 
+void TkvBasePasLex::TakeBlanks() {
+  TakeWhile([](char16_t c) { return c == u' ' || IsBlank(c); });
+}
+
 // Half of all tokens would be these, made only to be skipped.
 void TkvBasePasLex::PassWhiteSpace() {
-  while (Peek() <= u' ' && Peek() != 0) {
-    if (IsLineBreak(Peek())) {
-      TakeLineBreak();
-    } else {
-      ++FBuffer.Run;
-    }
-  }
+  for (TakeBlanks(); IsLineBreak(Peek()); TakeBlanks()) TakeLineBreak();
 }
 
 int TkvBasePasLex::TakeQuotes() {
@@ -158,7 +156,7 @@ void TkvBasePasLex::ScanToken() {
 
   if (IsBlank(c)) {
     FTokenID = ptSpace;
-    TakeWhile([](char16_t d) { return IsBlank(d); });
+    TakeBlanks();
   } else if (IsDigit(c)) {
     ScanNumber();
   } else if (IsIdentifierChar(c)) {

@@ -1,0 +1,18 @@
+#include "platform/runtime/Memory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace Platform {
+
+void Prefault(void* block, std::size_t bytes) {
+  // Smaller blocks are usually recycled ones, which have their pages.
+  constexpr std::size_t large = 65536;
+  if (bytes >= large && std::align(getpagesize(), 1, block, bytes)) {
+    madvise(block, bytes, MADV_POPULATE_WRITE);
+  }
+}
+
+}  // namespace Platform
