@@ -1,6 +1,5 @@
 #include "index/IncludeHandler.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/runtime/Encoding.h"
@@ -24,8 +23,8 @@ bool TIncludeHandler::GetIncludeText(std::u16string_view /*parentFileName*/,
   if (!FileExists(onDisk)) return false;
 
   const std::string bytes = ReadFile(onDisk);
-  // With room for a CR in each line, and for the line end that the lexer adds.
-  ReserveToFill(content, bytes.size() + std::count(bytes.begin(), bytes.end(), '\n') + 4);
+  // With room for a CR in each line of the usual length.
+  ReserveToFill(content, bytes.size() + bytes.size() / 16 + 16);
   DecodeLines(bytes, [&content](std::u16string_view line) {
     content += line;
     content += u'\r';

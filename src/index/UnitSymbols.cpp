@@ -48,6 +48,17 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
     FStack.Peek().DeleteChild(FStack.Peek().FindNode(ntValue));
   }
 
+  // Parameters and fields are not indexed, so these rules only recognise.
+  void ConstParameter() override { TkvSimplePasPar::ConstParameter(); }
+  void OutParameter() override { TkvSimplePasPar::OutParameter(); }
+  void ValueParameter() override { TkvSimplePasPar::ValueParameter(); }
+  void VarParameter() override { TkvSimplePasPar::VarParameter(); }
+  void ParameterName() override { TkvSimplePasPar::ParameterName(); }
+  void FieldName() override { TkvSimplePasPar::FieldName(); }
+
+  // Headers have a directive for each symbol, and nobody reads that it is not supported.
+  void HandleCompDirect(TkvBasePasLex& sender) override { sender.Next(); }
+
   void AddDeclaration(const TSyntaxNode& declaration) {
     const TSyntaxNodeType typ = declaration.Typ();
     if (typ == ntConstant || typ == ntResourceString || typ == ntVariable) {

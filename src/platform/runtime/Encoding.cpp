@@ -69,16 +69,17 @@ std::u16string WithoutLoneSurrogates(std::u16string_view text) {
   return result;
 }
 
+// These two copy in a loop without an exit, which the compiler vectorises, and go over the text
+// again only when it is not plain ASCII.
 std::u16string FromAnsi(std::string_view bytes) {
-  const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
   std::u16string text;
   ReserveToFill(text, bytes.size());
   text.resize(bytes.size());
-  std::copy_n(first, bytes.size(), text.data());
-  // Few texts have any, and a loop without an exit is one that the compiler vectorises.
-  std::uint8_t anySpecial = 0;
-  for (const char byte : bytes) anySpecial |= IsSpecialByte(static_cast<std::uint8_t>(byte));
-  if (!anySpecial) return text;
+  std::uint8_t allBits = 0;
+  char16_t* next = text.data();
+  for (const char byte : bytes) allBits |= * next++ = static_cast<std::uint8_t>(byte);
+  if (allBits < 0x80) return text;
+
   for (char16_t& c : text) {
     if (IsSpecialByte(c)) c = SpecialCharacters[c - FirstSpecialByte];
   }
@@ -87,14 +88,19 @@ std::u16string FromAnsi(std::string_view bytes) {
 
 std::optional<std::string> ToAnsi(std::u16string_view text) {
   std::string bytes(text.size(), '\0');
+  char16_t allBits = 0;
   char* next = bytes.data();
-  for (char16_t c : text) {
-    if (c > 0xFF || IsSpecialByte(c)) {
-      const std::size_t index = SpecialCharacters.find(c);
-      if (index == std::u16string_view::npos) return std::nullopt;
-      c = FirstSpecialByte + index;
-    }
+  for (const char16_t c : text) {
+    allBits |= c;
     *next++ = static_cast<char>(c);
+  }
+  if (allBits < 0x80) return bytes;
+
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] <= 0xFF && !IsSpecialByte(text[i])) continue;
+    const std::size_t index = SpecialCharacters.find(text[i]);
+    if (index == std::u16string_view::npos) return std::nullopt;
+    bytes[i] = static_cast<char>(FirstSpecialByte + index);
   }
   return bytes;
 }

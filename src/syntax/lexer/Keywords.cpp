@@ -8,6 +8,12 @@
 namespace Syntax {
 namespace {
 
+constexpr std::uint64_t HashOf(std::u16string_view word) {
+  std::uint64_t hash = 0;
+  for (const char16_t c : word) hash += CharacterHash(c);
+  return hash;
+}
+
 struct TKeyword {
   std::u16string_view Text;
   TWordKinds Kinds;
@@ -30,18 +36,19 @@ struct TSlot {
 constexpr std::array<TSlot, 192> Slots = [] {
   std::array<TSlot, 192> slots{};
   for (std::size_t i = 0; i < std::size(Keywords); ++i) {
-    unsigned hash = 0;
-    for (const char16_t c : Keywords[i].Text) hash += CharacterHash(c);
-    TSlot& slot = slots.at(hash);
+    TSlot& slot = slots.at(HashOf(Keywords[i].Text));
     slot.Words.at(slot.Count++) = i;
   }
   return slots;
 }();
 
-constexpr struct {
+struct TDirective {
   std::u16string_view Text;
   TptTokenKind Kind;
-} Directives[] = {
+  std::uint64_t Hash = HashOf(Text);
+};
+
+constexpr TDirective Directives[] = {
     {u"I", ptIncludeDirect},
     {u"INCLUDE", ptIncludeDirect},
     {u"R", ptResourceDirect},
@@ -79,8 +86,9 @@ TWordKinds ClassifyWord(std::u16string_view word, std::uint64_t hash) {
 TptTokenKind ClassifyDirective(std::u16string_view word, char16_t following) {
   // {$I+} and {$R-} are switches.
   if (word.size() == 1 && (following == u'+' || following == u'-')) return ptCompDirect;
-  for (const auto& directive : Directives) {
-    if (SameWord(word, directive.Text)) return directive.Kind;
+  const std::uint64_t hash = HashOf(word);
+  for (const TDirective& directive : Directives) {
+    if (directive.Hash == hash && SameWord(word, directive.Text)) return directive.Kind;
   }
   return ptCompDirect;
 }
