@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "index/IndexFile.h"
 #include "platform/runtime/Errors.h"
+#include "support/IndexBytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace DelphiTavrel;
-  const TSymbolTable table = ParseIndexFile(std::string(data, data + size));
-  const TSymbolTable reloaded = ParseIndexFile(FormatIndexFile(table));
+  const TSymbolTable table = FromIndexBytes(std::string(data, data + size));
+  const TSymbolTable reloaded = FromIndexBytes(ToIndexBytes(table));
   Platform::Assert(reloaded.Count() == table.Count());
   for (std::uint32_t i = 0; i < table.Count(); ++i) {
     const TSymbolInfo declaration{std::u16string(table[i].UnitName), table[i].Position};

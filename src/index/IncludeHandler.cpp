@@ -6,6 +6,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Memory.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Text.h"
 
 namespace DelphiTavrel {
 
@@ -22,13 +23,15 @@ bool TIncludeHandler::GetIncludeText(std::u16string_view /*parentFileName*/,
   const std::u16string onDisk = FromUtf8(NativePath(path).native());
   if (!FileExists(onDisk)) return false;
 
-  const std::string bytes = ReadFile(onDisk);
   // With room for a CR in each line of the usual length.
-  ReserveToFill(content, bytes.size() + bytes.size() / 16 + 16);
-  DecodeLines(bytes, [&content](std::u16string_view line) {
-    content += line;
-    content += u'\r';
-    content += u'\n';
+  const std::size_t size = FileSize(onDisk);
+  ReserveToFill(content, size + size / 16 + 16);
+  ReadTextFile(onDisk, [&content](std::u16string_view piece) {
+    while (!piece.empty()) {
+      content += TakeLine(piece);
+      content += u'\r';
+      content += u'\n';
+    }
   });
   fileName = std::move(path);
   return true;

@@ -1,15 +1,10 @@
-// The text is converted a slice at a time: as UTF-16 all of it would take twice the file's size in
-// fresh memory, which costs more than the rest of the work.
-
 #include "index/IndexFile.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/Encoding.h"
-#include "platform/runtime/Memory.h"
 #include "platform/runtime/Text.h"
 
 namespace DelphiTavrel {
@@ -17,7 +12,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::size_t SliceSize = 16384;
+constexpr std::size_t WriteSize = 32768;
 
 void AppendLine(std::u16string& text, const TSymbolTable::TEntry& entry) {
   text.append(entry.Key).push_back(u'=');
@@ -94,27 +89,15 @@ class TLineOrder {
   std::u16string FText;
 };
 
-// Nothing when the encoding lacks a character.
-std::optional<std::string> EncodeLines(const TSymbolTable& table, const TLineOrder& order,
-                                       TEncoding encoding) {
-  std::size_t room = 0;
+TEncoding EncodingFor(const TSymbolTable& table, const TLineOrder& order) {
   for (std::uint32_t i = 0; i < table.Count(); ++i) {
-    room += table[i].Key.size() + table[i].UnitName.size() + std::size("=|1234567890\r\n");
+    if (!FitsAnsi(table[i].Key) || !FitsAnsi(table[i].UnitName)) return TEncoding::Utf8;
   }
-  std::string bytes(ByteOrderMark(encoding));
-  ReserveToFill(bytes, room);
-
-  std::u16string slice;
-  for (const auto& line : order.Lines()) {
-    AppendLine(slice, table[line.Number]);
-    slice += u"\r\n";
-    if (slice.size() < SliceSize && &line != &order.Lines().back()) continue;
-    const std::optional<std::string> encoded = Encode(slice, encoding);
-    if (!encoded) return std::nullopt;
-    bytes += *encoded;
-    slice.clear();
-  }
-  return bytes;
+  // A first line that starts like a byte-order mark can't be written in the code page either.
+  const std::u16string_view first =
+      table.Count() == 0 ? u"" : table[order.Lines().front().Number].Key;
+  return DetectEncoding(*Encode(first, TEncoding::Ansi)) == TEncoding::Ansi ? TEncoding::Ansi
+                                                                            : TEncoding::Utf8;
 }
 
 // What stands before the first separator and what after it; without one, nothing stands after.
@@ -126,23 +109,29 @@ std::pair<std::u16string_view, std::u16string_view> CutAt(std::u16string_view te
 
 }  // namespace
 
-std::string FormatIndexFile(const TSymbolTable& table) {
+void FormatIndexFile(const TSymbolTable& table, const TByteSink& write) {
   const TLineOrder order(table);
-  // A first line that starts like a byte-order mark can't be written in the code page either.
-  std::optional<std::string> ansi = EncodeLines(table, order, TEncoding::Ansi);
-  if (ansi && DetectEncoding(*ansi) == TEncoding::Ansi) return std::move(*ansi);
-  return *EncodeLines(table, order, TEncoding::Utf8);
+  const TEncoding encoding = EncodingFor(table, order);
+  write(ByteOrderMark(encoding));
+  std::u16string piece;
+  for (const auto& line : order.Lines()) {
+    AppendLine(piece, table[line.Number]);
+    piece += u"\r\n";
+    if (piece.size() >= WriteSize || &line == &order.Lines().back()) {
+      write(*Encode(piece, encoding));
+      piece.clear();
+    }
+  }
 }
 
-TSymbolTable ParseIndexFile(std::string_view bytes) {
-  TSymbolTable table;
-  DecodeLines(bytes, [&table](std::u16string_view line) {
+void ParseIndexLines(std::u16string_view text, TSymbolTable& table) {
+  while (!text.empty()) {
+    const std::u16string_view line = TakeLine(text);
     const auto [name, value] = CutAt(line, u'=');
     const auto [unitName, position] = CutAt(value, u'|');
     table.AddSymbol(name.size() < line.size() ? name : u"", unitName,
                     TryStrToInt(position).value_or(0));
-  });
-  return table;
+  }
 }
 
 }  // namespace DelphiTavrel

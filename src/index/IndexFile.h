@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "index/SymbolTable.h"
+#include "platform/runtime/Files.h"
 
 // The content of "index.dat": one line "symbol=Unit|position" per declaration, with CR LF after
 // each.
@@ -11,9 +11,9 @@ namespace DelphiTavrel {
 
 // Sorted without regard to letter case. In the ANSI code page where that can hold it, and otherwise
 // in UTF-8 with a byte-order mark.
-std::string FormatIndexFile(const TSymbolTable& table);
+void FormatIndexFile(const TSymbolTable& table, const Platform::TByteSink& write);
 
-// Rejects nothing: what a line lacks is empty, or position 0.
-TSymbolTable ParseIndexFile(std::string_view bytes);
+// Adds whole lines. Rejects nothing: what a line lacks is empty, or position 0.
+void ParseIndexLines(std::u16string_view text, TSymbolTable& table);
 
 }  // namespace DelphiTavrel

@@ -96,12 +96,16 @@ void TTypeCache::IndexUnitFiles(const std::vector<std::u16string>& fileNames,
 }
 
 void TTypeCache::SaveToFile(std::u16string_view fileName) const {
-  WriteFileAtomically(fileName, FormatIndexFile(FSymbols));
+  WriteFileAtomically(fileName,
+                      [this](const TByteSink& write) { FormatIndexFile(FSymbols, write); });
 }
 
 void TTypeCache::LoadFromFile(std::u16string_view fileName) {
   Clear();
-  if (FileExists(fileName)) FSymbols = ParseIndexFile(ReadFile(fileName));
+  if (!FileExists(fileName)) return;
+  TSymbolTable loaded;
+  ReadTextFile(fileName, [&loaded](std::u16string_view lines) { ParseIndexLines(lines, loaded); });
+  FSymbols = std::move(loaded);
 }
 
 std::vector<TSymbolInfo> TTypeCaches::GetUnitsOfSymbol(std::u16string_view symbol) const {

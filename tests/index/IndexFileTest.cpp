@@ -7,6 +7,7 @@
 #include "index/MurmurHash.h"
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Text.h"
+#include "support/IndexBytes.h"
 
 namespace DelphiTavrel {
 namespace {
@@ -68,10 +69,10 @@ TEST(IndexFile, IsAnsiUnlessALineCannotBeWrittenSo) {
   for (const auto& c : cases) {
     TSymbolTable table;
     table.AddSymbol(c.Key, u"A.B", -5);
-    EXPECT_EQ(FormatIndexFile(table), c.File);
-    EXPECT_THAT(ParseIndexFile(c.File).GetSymbols(c.Key), ElementsAre(TSymbolInfo{u"A.B", -5}));
+    EXPECT_EQ(ToIndexBytes(table), c.File);
+    EXPECT_THAT(FromIndexBytes(c.File).GetSymbols(c.Key), ElementsAre(TSymbolInfo{u"A.B", -5}));
   }
-  EXPECT_EQ(FormatIndexFile({}), "");
+  EXPECT_EQ(ToIndexBytes({}), "");
 }
 
 // A small alphabet gives many equal prefixes, and many keys that start other keys.
@@ -86,13 +87,13 @@ TEST(IndexFile, ALargeTableIsSortedByItsLowerCasedLinesAndRoundTrips) {
   for (int i = 0; i < 20000; ++i)
     table.AddSymbol(word(u"aaaaaaaA_1äЖ", 12), word(u"bB.", 3), i - 9);
 
-  const std::string file = FormatIndexFile(table);
-  std::vector<std::u16string> lines;
-  DecodeLines(file, [&lines](std::u16string_view line) { lines.push_back(LowerCase(line)); });
+  const std::string file = ToIndexBytes(table);
+  std::vector<std::u16string> lines = Split(LowerCase(DecodeTextFile(file)), u'\n');
+  lines.pop_back();
   EXPECT_EQ(lines.size(), table.Count());
   EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
 
-  const TSymbolTable loaded = ParseIndexFile(file);
+  const TSymbolTable loaded = FromIndexBytes(file);
   for (std::uint32_t i = 0; i < table.Count(); ++i) {
     ASSERT_THAT(
         loaded.GetSymbols(table[i].Key),
@@ -105,7 +106,7 @@ TEST(IndexFile, TheReaderRejectsNothing) {
       u"a=NoPosition\ra=Bad|1x\nUpper=U|2\r\nno equals|3\r\nb=X=Y|4|5\r\nc=Last|6";
   for (const TEncoding encoding : {TEncoding::Ansi, TEncoding::Utf16BE}) {
     const TSymbolTable table =
-        ParseIndexFile(std::string(ByteOrderMark(encoding)) + *Encode(text, encoding));
+        FromIndexBytes(std::string(ByteOrderMark(encoding)) + *Encode(text, encoding));
     EXPECT_THAT(table.GetSymbols(u"a"),
                 ElementsAre(TSymbolInfo{u"NoPosition", 0}, TSymbolInfo{u"Bad", 0}));
     EXPECT_THAT(table.GetSymbols(u"Upper"), ElementsAre(TSymbolInfo{u"U", 2}));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Files.h"
 #include "support/TempDir.h"
@@ -31,6 +32,23 @@ TEST(Files, OnlyARegularFileExists) {
     EXPECT_THROW(ReadFile(path), EInOutError);
   }
   EXPECT_THAT(GetFiles(dir.Path(), true), testing::IsEmpty());
+}
+
+TEST(Files, ALongTextComesWholeInPiecesThatEndWithALine) {
+  const TTempDir dir;
+  std::u16string text;
+  for (int i = 0; i < 9000; ++i) text.append(i % 7, u'€').append(i % 3 == 0 ? u"\r\n" : u"ï»¿\n");
+  text.append(40000, u'ä');
+  for (const TEncoding encoding : {TEncoding::Ansi, TEncoding::Utf8, TEncoding::Utf16BE}) {
+    std::u16string read;
+    ReadTextFile(
+        dir.Write("long.txt", std::string(ByteOrderMark(encoding)) + *Encode(text, encoding)),
+        [&read](std::u16string_view piece) {
+          EXPECT_TRUE(read.empty() || read.ends_with(u'\n'));
+          read += piece;
+        });
+    EXPECT_TRUE(read == text);
+  }
 }
 
 TEST(Files, AWalkIsSortedFollowsLinksAndSurvivesLoops) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <numeric>
 
-#include "platform/runtime/Memory.h"
 #include "platform/runtime/Text.h"
 
 namespace Platform {
@@ -72,9 +73,7 @@ std::u16string WithoutLoneSurrogates(std::u16string_view text) {
 // These two copy in a loop without an exit, which the compiler vectorises, and go over the text
 // again only when it is not plain ASCII.
 std::u16string FromAnsi(std::string_view bytes) {
-  std::u16string text;
-  ReserveToFill(text, bytes.size());
-  text.resize(bytes.size());
+  std::u16string text(bytes.size(), u'\0');
   std::uint8_t allBits = 0;
   char16_t* next = text.data();
   for (const char byte : bytes) allBits |= * next++ = static_cast<std::uint8_t>(byte);
@@ -156,28 +155,16 @@ std::u16string DecodeTextFile(std::string_view bytes) {
   return Decode(bytes.substr(ByteOrderMark(encoding).size()), encoding);
 }
 
-void DecodeLines(std::string_view bytes,
-                 const std::function<void(std::u16string_view line)>& take) {
-  constexpr std::size_t sliceSize = 8192;
-  const TEncoding encoding = DetectEncoding(bytes);
-  bytes.remove_prefix(ByteOrderMark(encoding).size());
-  // In UTF-16 a byte doesn't tell where a line ends.
-  const bool sliced = encoding == TEncoding::Ansi || encoding == TEncoding::Utf8;
-  while (!bytes.empty()) {
-    const std::size_t lineFeed = sliced ? bytes.find('\n', sliceSize) : std::string_view::npos;
-    const std::string_view slice = bytes.substr(0, std::min(lineFeed, bytes.size()) + 1);
-    const std::u16string text = Decode(slice, encoding);
-    for (std::u16string_view rest = text; !rest.empty();) take(TakeLine(rest));
-    bytes.remove_prefix(slice.size());
-  }
-}
-
 std::optional<std::string> Encode(std::u16string_view text, TEncoding encoding) {
   switch (encoding) {
     case TEncoding::Ansi: return ToAnsi(text);
     case TEncoding::Utf8: return ToUtf8(text);
     default: return ToUtf16(text, encoding == TEncoding::Utf16BE);
   }
+}
+
+bool FitsAnsi(std::u16string_view text) {
+  return std::reduce(text.begin(), text.end(), 0, std::bit_or()) < 0x80 || ToAnsi(text);
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,12 +21,11 @@ std::u16string Decode(std::string_view bytes, TEncoding encoding);
 // Decodes a text file's content by its byte-order mark, which is no part of the text.
 std::u16string DecodeTextFile(std::string_view bytes);
 
-// The same line by line, without the line ends. Only a slice of the text is in memory at a time.
-void DecodeLines(std::string_view bytes, const std::function<void(std::u16string_view line)>& take);
-
 // Writes no mark. Gives nothing when the code page lacks a character; the Unicode encodings never
 // fail, and write U+FFFD for half a surrogate pair.
 std::optional<std::string> Encode(std::u16string_view text, TEncoding encoding);
+
+bool FitsAnsi(std::u16string_view text);
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <deque>
@@ -15,8 +16,8 @@
 
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
-#include "platform/runtime/Memory.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Text.h"
 
 namespace Platform {
@@ -66,6 +67,21 @@ std::optional<std::string> FindEntry(const std::string& folder, std::u16string_v
 fs::file_type TypeOf(std::u16string_view path) {
   std::error_code ignored;
   return fs::status(NativePath(path), ignored).type();
+}
+
+void ReadPieces(std::u16string_view path, const TByteSink& take) {
+  const TOpenFile file(NativePath(path), O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Handle(), &status) != 0) Fail(u"open file", path, LastError());
+  if (!S_ISREG(status.st_mode)) {
+    throw EInOutError(Concat(u"Cannot open file \"", path, u"\". Not a regular file"));
+  }
+
+  std::array<char, 16384> buffer;
+  while (const ssize_t count = read(file.Handle(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) Fail(u"read file", path, LastError());
+    if (count > 0) take(std::string_view(buffer.data(), count));
+  }
 }
 
 bool WriteAll(const TOpenFile& file, std::string_view bytes) {
@@ -127,29 +143,45 @@ std::optional<fs::file_time_type> LastWriteTime(std::u16string_view path) {
   return error ? std::nullopt : std::optional(time);
 }
 
-std::string ReadFile(std::u16string_view path) {
-  const TOpenFile file(NativePath(path), O_RDONLY | O_NONBLOCK);
-  struct stat status {};
-  if (!file.IsOpen() || fstat(file.Handle(), &status) != 0) Fail(u"open file", path, LastError());
-  if (!S_ISREG(status.st_mode)) {
-    throw EInOutError(Concat(u"Cannot open file \"", path, u"\". Not a regular file"));
-  }
+std::size_t FileSize(std::u16string_view path) {
+  std::error_code error;
+  const std::size_t size = fs::file_size(NativePath(path), error);
+  return error ? 0 : size;
+}
 
-  // One byte more than the size, so that the end shows without growing.
+std::string ReadFile(std::u16string_view path) {
   std::string bytes;
-  ReserveToFill(bytes, status.st_size + 1);
-  bytes.resize(status.st_size + 1);
-  std::size_t size = 0;
-  while (const ssize_t count = read(file.Handle(), &bytes[size], bytes.size() - size)) {
-    if (count < 0 && errno != EINTR) Fail(u"read file", path, LastError());
-    if (count > 0) size += count;
-    if (size == bytes.size()) bytes.resize(2 * size);
-  }
-  bytes.resize(size);
+  ReadPieces(path, [&bytes](std::string_view piece) { bytes += piece; });
   return bytes;
 }
 
+void ReadTextFile(std::u16string_view path,
+                  const std::function<void(std::u16string_view piece)>& take) {
+  std::string pending;
+  std::optional<TEncoding> encoding;
+  const auto handOver = [&](std::size_t size) {
+    const std::string_view bytes(pending.data(), size);
+    take(encoding ? Decode(bytes, *encoding) : DecodeTextFile(bytes));
+    if (!encoding) encoding = DetectEncoding(bytes);
+    pending.erase(0, size);
+  };
+  ReadPieces(path, [&](std::string_view piece) {
+    pending += piece;
+    // In UTF-16 a byte doesn't tell where a line ends, so that comes in one piece.
+    const TEncoding current = encoding.value_or(DetectEncoding(pending));
+    if (current != TEncoding::Ansi && current != TEncoding::Utf8) return;
+    if (const std::size_t lines = piece.rfind('\n') + 1)
+      handOver(pending.size() - piece.size() + lines);
+  });
+  handOver(pending.size());
+}
+
 void WriteFileAtomically(std::u16string_view path, std::string_view bytes) {
+  WriteFileAtomically(path, [bytes](const TByteSink& write) { write(bytes); });
+}
+
+void WriteFileAtomically(std::u16string_view path,
+                         const std::function<void(const TByteSink&)>& produce) {
   std::error_code error;
   const fs::path target = fs::weakly_canonical(NativePath(path), error);
   if (error) Fail(u"create file", path, error);
@@ -157,15 +189,15 @@ void WriteFileAtomically(std::u16string_view path, std::string_view bytes) {
   const fs::path temporary = TemporaryNameBeside(target);
   const TOpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
   if (!file.IsOpen()) Fail(u"create file", path, LastError());
+  const TScopeExit removeIfLeft([&temporary] { unlink(temporary.c_str()); });
+  const auto check = [path](bool done) {
+    if (!done) Fail(u"write file", path, LastError());
+  };
 
   struct stat old {};
-  const bool replaces = stat(target.c_str(), &old) == 0;
-  if ((replaces && fchmod(file.Handle(), old.st_mode & ALLPERMS) != 0) || !WriteAll(file, bytes) ||
-      fsync(file.Handle()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
-    error = LastError();
-    unlink(temporary.c_str());
-    Fail(u"write file", path, error);
-  }
+  if (stat(target.c_str(), &old) == 0) check(fchmod(file.Handle(), old.st_mode & ALLPERMS) == 0);
+  produce([&](std::string_view bytes) { check(WriteAll(file, bytes)); });
+  check(fsync(file.Handle()) == 0 && rename(temporary.c_str(), target.c_str()) == 0);
 }
 
 std::vector<std::u16string> GetFiles(std::u16string_view folder, bool recursive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,21 @@ std::optional<std::filesystem::file_time_type> LastWriteTime(std::u16string_view
 
 std::string ReadFile(std::u16string_view path);
 
+// Decodes a file by its byte-order mark, and hands the text over in pieces of whole lines. Neither
+// all the bytes nor all the text are in memory at once, and fresh memory is what reading costs
+// most.
+void ReadTextFile(std::u16string_view path,
+                  const std::function<void(std::u16string_view piece)>& take);
+// In bytes; 0 when there is no such file.
+std::size_t FileSize(std::u16string_view path);
+
 // Replaces the file in one step: a reader sees the old content or the new, and a failure leaves the
 // old. An existing file keeps its permissions, and a link stays a link.
 void WriteFileAtomically(std::u16string_view path, std::string_view bytes);
+// The same for content that is written piece by piece.
+using TByteSink = std::function<void(std::string_view bytes)>;
+void WriteFileAtomically(std::u16string_view path,
+                         const std::function<void(const TByteSink&)>& produce);
 
 // The paths of the regular files in a folder, sorted. Links are followed, and each folder is
 // visited once.

@@ -5,15 +5,8 @@
 
 namespace Platform {
 
-// Has the system supply the pages of a large block in one go, which costs less than half of a fault
-// for each. It is only a hint, and changes no content.
-void Prefault(void* block, std::size_t bytes);
-
-// For a string that is about to be filled.
-template <class Char>
-void ReserveToFill(std::basic_string<Char>& text, std::size_t size) {
-  text.reserve(size);
-  Prefault(text.data(), size * sizeof(Char));
-}
+// Reserves room in a text that is about to be filled. The system supplies the pages of a large one
+// in one go, which costs about half of a fault for each.
+void ReserveToFill(std::u16string& text, std::size_t size);
 
 }  // namespace Platform

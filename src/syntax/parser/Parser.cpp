@@ -40,8 +40,12 @@ TkvSimplePasPar::TkvSimplePasPar(TBuild build) : FLexer(build) {
 }
 
 void TkvSimplePasPar::Run(std::u16string_view /*unitName*/, const Platform::TStringStream& source) {
+  ParseText(StreamToString(source));
+}
+
+void TkvSimplePasPar::ParseText(std::u16string text) {
   FMemo->Clear();
-  FLexer.SetOrigin(StreamToString(source));
+  FLexer.SetOrigin(std::move(text));
   ParseFile();
 }
 

@@ -62,6 +62,8 @@ class TkvSimplePasPar {
   TMessageEvent OnMessage;
 
  protected:
+  void ParseText(std::u16string text);
+
   virtual TptTokenKind TokenID() const { return FLexer.TokenID(); }
   virtual TptTokenKind ExID() const { return FLexer.ExID(); }
   virtual TptTokenKind GenID() const { return FLexer.GenID(); }

@@ -3,6 +3,7 @@
 #include "syntax/tree/TreeBuilder.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Memory.h"
 
 namespace Syntax {
 
@@ -11,6 +12,10 @@ TPasSyntaxTreeBuilder::TPasSyntaxTreeBuilder(TBuild build) : Inherited(build) {
 }
 
 TNodePtr TPasSyntaxTreeBuilder::Run(const Platform::TStringStream& source) {
+  return BuildTree(StreamToString(source));
+}
+
+TNodePtr TPasSyntaxTreeBuilder::BuildTree(std::u16string text) {
   auto root = std::make_unique<TSyntaxNode>(ntUnit);
   FStack.Clear();
   FBytesCopied = 0;
@@ -18,7 +23,7 @@ TNodePtr TPasSyntaxTreeBuilder::Run(const Platform::TStringStream& source) {
     HandleParserMessage(typ, msg, x, y);
   };
   try {
-    Collect(*root, [&] { Inherited::Run(u"", source); });
+    Collect(*root, [&] { ParseText(std::move(text)); });
   } catch (const EParserException& error) {
     throw ESyntaxTreeException(error.Line(), error.Col(), Lexer().FileName(), error.Message(),
                                std::move(root));
@@ -43,7 +48,10 @@ TNodePtr TPasSyntaxTreeBuilder::RunOnFile(std::u16string_view fileName, bool int
   SetInterfaceOnly(interfaceOnly);
   InitDefinesDefinedByCompiler();
   SetIncludeHandler(std::move(includeHandler));
-  return Run(Platform::TStringStream(Platform::ReadFile(fileName)));
+  std::u16string text;
+  Platform::ReserveToFill(text, Platform::FileSize(fileName));
+  Platform::ReadTextFile(fileName, [&text](std::u16string_view piece) { text += piece; });
+  return BuildTree(std::move(text));
 }
 
 void TPasSyntaxTreeBuilder::HandleParserMessage(TMessageEventType typ, std::u16string_view msg,
