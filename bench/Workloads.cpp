@@ -93,7 +93,6 @@ fs::path IndexFile(const fs::path& home) {
 }
 
 void Rebuild(const fs::path& home) {
-  fs::remove(IndexFile(home));
   const TIde ide(home);
   WaitForBackgroundThreads();
   if (!fs::exists(IndexFile(home))) throw std::runtime_error("The rebuild has failed");

@@ -21,11 +21,11 @@ bool TIncludeHandler::GetIncludeText(std::u16string_view /*parentFileName*/,
   std::u16string path = CombinePath(FPath, includeName);
   // Finding a name in another letter case means reading its folder, so that is done only once.
   const std::u16string onDisk = FromUtf8(NativePath(path).native());
-  if (!FileExists(onDisk)) return false;
+  const std::optional<std::size_t> size = FileSize(onDisk);
+  if (!size) return false;
 
   // With room for a CR in each line of the usual length.
-  const std::size_t size = FileSize(onDisk);
-  ReserveToFill(content, size + size / 16 + 16);
+  ReserveToFill(content, *size + *size / 16 + 16);
   ReadTextFile(onDisk, [&content](std::u16string_view piece) {
     while (!piece.empty()) {
       content += TakeLine(piece);

@@ -143,10 +143,10 @@ std::optional<fs::file_time_type> LastWriteTime(std::u16string_view path) {
   return error ? std::nullopt : std::optional(time);
 }
 
-std::size_t FileSize(std::u16string_view path) {
+std::optional<std::size_t> FileSize(std::u16string_view path) {
   std::error_code error;
   const std::size_t size = fs::file_size(NativePath(path), error);
-  return error ? 0 : size;
+  return error ? std::nullopt : std::optional(size);
 }
 
 std::string ReadFile(std::u16string_view path) {

@@ -28,6 +28,7 @@ bool FileIsReadOnly(std::u16string_view path);
 void ForceDirectories(std::u16string_view path);
 
 // Nothing when there is no such file.
+std::optional<std::size_t> FileSize(std::u16string_view path);
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::u16string_view path);
 
 std::string ReadFile(std::u16string_view path);
@@ -37,8 +38,6 @@ std::string ReadFile(std::u16string_view path);
 // most.
 void ReadTextFile(std::u16string_view path,
                   const std::function<void(std::u16string_view piece)>& take);
-// In bytes; 0 when there is no such file.
-std::size_t FileSize(std::u16string_view path);
 
 // Replaces the file in one step: a reader sees the old content or the new, and a failure leaves the
 // old. An existing file keeps its permissions, and a link stays a link.

@@ -143,7 +143,7 @@ class TkvBasePasLex {
   void TakeWhile(Predicate predicate);
   void TakeLineBreak();
   void TakeBlanks();
-  void PassWhiteSpace();
+  void PassPlainJunk();
   int TakeQuotes();
   bool TakeThrough(std::u16string_view delimiter);
   void ScanToken();

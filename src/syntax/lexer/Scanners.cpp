@@ -38,7 +38,7 @@ void TkvBasePasLex::Advance(bool skipJunk) {
   FSkipJunk = skipJunk;
   do {
     FScanAgain = false;
-    if (FSkipJunk && FCommentState == csNo) PassWhiteSpace();
+    if (FSkipJunk && FCommentState == csNo) PassPlainJunk();
     BeginToken();
     if (Peek() == 0) {
       ScanEndOfText();
@@ -75,9 +75,18 @@ void TkvBasePasLex::TakeBlanks() {
   TakeWhile([](char16_t c) { return c == u' ' || IsBlank(c); });
 }
 
-// Half of all tokens would be these, made only to be skipped.
-void TkvBasePasLex::PassWhiteSpace() {
-  for (TakeBlanks(); IsLineBreak(Peek()); TakeBlanks()) TakeLineBreak();
+// Passes the commonest junk without making tokens of it: white space, and in an inactive region the
+// words and separators too, none of which can start a comment, a string or a directive.
+void TkvBasePasLex::PassPlainJunk() {
+  while (true) {
+    if (IsInactive()) {
+      TakeWhile(
+          [](char16_t c) { return IsIdentifierChar(c) || c == u' ' || c == u';' || c == u','; });
+    }
+    TakeBlanks();
+    if (!IsLineBreak(Peek())) return;
+    TakeLineBreak();
+  }
 }
 
 int TkvBasePasLex::TakeQuotes() {

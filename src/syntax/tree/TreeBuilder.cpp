@@ -49,7 +49,7 @@ TNodePtr TPasSyntaxTreeBuilder::RunOnFile(std::u16string_view fileName, bool int
   InitDefinesDefinedByCompiler();
   SetIncludeHandler(std::move(includeHandler));
   std::u16string text;
-  Platform::ReserveToFill(text, Platform::FileSize(fileName));
+  Platform::ReserveToFill(text, Platform::FileSize(fileName).value_or(0));
   Platform::ReadTextFile(fileName, [&text](std::u16string_view piece) { text += piece; });
   return BuildTree(std::move(text));
 }
