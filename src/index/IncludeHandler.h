@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/Files.h"
 #include "syntax/lexer/Types.h"
 
 namespace DelphiTavrel {
@@ -18,6 +19,7 @@ class TIncludeHandler : public Syntax::IIncludeHandler {
 
  private:
   std::u16string FPath;
+  Platform::TPathFinder FPathFinder;
 };
 
 }  // namespace DelphiTavrel

@@ -1,6 +1,5 @@
 #include "platform/runtime/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
-#include <memory>
 #include <set>
 #include <system_error>
 
@@ -51,19 +49,6 @@ class TOpenFile {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-// The entry of a folder that has this name in any letter case; the first in order if several do.
-std::optional<std::string> FindEntry(const std::string& folder, std::u16string_view name) {
-  std::optional<std::string> found;
-  // Not directory_iterator, which takes the whole path of every entry apart.
-  const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.empty() ? "." : folder.c_str()),
-                                                    closedir);
-  while (const dirent* entry = entries ? readdir(entries.get()) : nullptr) {
-    const std::string_view candidate = entry->d_name;
-    if (SameText(FromUtf8(candidate), name) && (!found || candidate < *found)) found = candidate;
-  }
-  return found;
-}
-
 fs::file_type TypeOf(std::u16string_view path) {
   std::error_code ignored;
   return fs::status(NativePath(path), ignored).type();
@@ -101,15 +86,34 @@ fs::path TemporaryNameBeside(const fs::path& target) {
 
 }  // namespace
 
-fs::path NativePath(std::u16string_view path) {
+fs::path NativePath(std::u16string_view path) { return TPathFinder().Find(path); }
+
+const TPathFinder::TEntries& TPathFinder::EntriesOf(const std::string& folder) {
+  const auto [known, isNew] = FFolders.try_emplace(folder);
+  if (!isNew) return known->second;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    std::string& first = known->second[LowerCase(FromUtf8(name))];
+    if (first.empty() || name < first) first = name;
+  }
+  return known->second;
+}
+
+fs::path TPathFinder::Find(std::u16string_view path) {
   const std::u16string slashed = WithForwardSlashes(path);
   if (std::string spelled = ToUtf8(slashed); Exists(spelled)) return spelled;
 
   std::string found;
   for (const std::u16string& name : Split(slashed, u'/')) {
-    const std::string spelled = ToUtf8(name);
-    found += Exists(found + spelled) ? spelled : FindEntry(found, name).value_or(spelled);
-    found += '/';
+    std::string spelling = ToUtf8(name);
+    if (!name.empty() && !Exists(found + spelling)) {
+      const TEntries& entries = EntriesOf(found);
+      if (const auto entry = entries.find(LowerCase(name)); entry != entries.end())
+        spelling = entry->second;
+    }
+    found += spelling + '/';
   }
   if (!found.empty()) found.pop_back();
   return found;

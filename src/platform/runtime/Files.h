@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Files by the paths that Windows programs write: both "\" and "/" separate, and a name that
@@ -15,7 +16,20 @@ namespace Platform {
 // The path as this file system spells it. What does not exist keeps the given spelling.
 std::filesystem::path NativePath(std::u16string_view path);
 
-// The same as text, from the root.
+// NativePath for many paths in a row. It lists a folder only once, so it misses later changes.
+class TPathFinder {
+ public:
+  std::filesystem::path Find(std::u16string_view path);
+
+ private:
+  // A folder's entries by their lower-cased names; the first in order where several share one.
+  using TEntries = std::unordered_map<std::u16string, std::string>;
+  const TEntries& EntriesOf(const std::string& folder);
+
+  std::unordered_map<std::string, TEntries> FFolders;
+};
+
+// NativePath as text, from the root.
 std::u16string ExpandFileName(std::u16string_view path);
 
 // Only a regular file counts, so that reading one that exists never blocks.

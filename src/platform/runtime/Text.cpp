@@ -1,6 +1,7 @@
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <clocale>
 #include <cstring>
 #include <cwctype>
@@ -31,13 +32,17 @@ bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix) {
 }
 
 std::size_t FindLineEnd(std::u16string_view text) {
-  // Passes four characters at a time while none of them is CR or below: the subtraction borrows
-  // from the top bit of exactly those.
+  // Tests four characters at a time for one that is CR or below: the lowest of those is the first
+  // whose top bit the subtraction sets.
+  static_assert(std::endian::native == std::endian::little);
   constexpr std::uint64_t each = 0x0001'0001'0001'0001;
   std::size_t end = 0;
   for (std::uint64_t four = 0; end + 4 <= text.size(); end += 4) {
     std::memcpy(&four, &text[end], sizeof(four));
-    if ((four - each * (u'\r' + 1)) & ~four & each * 0x8000) break;
+    if (const std::uint64_t low = (four - each * (u'\r' + 1)) & ~four & each * 0x8000) {
+      end += std::countr_zero(low) / 16;
+      break;
+    }
   }
   while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
   return end;
