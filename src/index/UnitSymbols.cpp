@@ -27,7 +27,8 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
   void InterfaceSection() override {
     TPasSyntaxTreeBuilder::InterfaceSection();
     FUnit.FUnitName = FStack.Peek().GetAttribute(anName);
-    FUnit.FNames = LowerCase(FNames);
+    for (char16_t& c : FNames) c = LowerCase(c);
+    FUnit.FNames = std::move(FNames);
     FUnit.FSymbols = std::move(FSymbols);
   }
 
@@ -37,15 +38,20 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
       if (child->Typ() == ntMethod) {
         AddNamed(*child);
       } else {
-        for (const TNodePtr& declaration : child->ChildNodes()) AddDeclaration(*declaration);
+        AddDeclarations(child->ChildNodes());
       }
     }
   }
 
-  // One section may hold thousands of constants, whose values the index has no use for.
-  void ConstantValue() override {
-    TPasSyntaxTreeBuilder::ConstantValue();
-    FStack.Peek().DeleteChild(FStack.Peek().FindNode(ntValue));
+  // One const section may hold thousands, so those of the interface don't wait for its end.
+  void ConstSection() override {
+    if (FStack.Peek().Typ() != ntInterface) return TPasSyntaxTreeBuilder::ConstSection();
+    const auto section = FStack.Open(ntConstants);
+    TkvSimplePasPar::ConstSection();
+  }
+  void ConstantDeclaration() override {
+    TPasSyntaxTreeBuilder::ConstantDeclaration();
+    if (FStack.Peek().Typ() == ntConstants) AddDeclarations(FStack.Peek().ExtractChildren());
   }
 
   // Parameters and fields are not indexed, so these rules only recognise.
@@ -58,6 +64,10 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
 
   // Headers have a directive for each symbol, and nobody reads that it is not supported.
   void HandleCompDirect(TkvBasePasLex& sender) override { sender.Next(); }
+
+  void AddDeclarations(const TNodeList& nodes) {
+    for (const TNodePtr& node : nodes) AddDeclaration(*node);
+  }
 
   void AddDeclaration(const TSyntaxNode& declaration) {
     const TSyntaxNodeType typ = declaration.Typ();
