@@ -43,6 +43,8 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
     }
   }
 
+  // NOLINTBEGIN(bugprone-parent-virtual-call): passing over the builder is the point.
+
   // One const section may hold thousands, so those of the interface don't wait for its end.
   void ConstSection() override {
     if (FStack.Peek().Typ() != ntInterface) return TPasSyntaxTreeBuilder::ConstSection();
@@ -61,6 +63,8 @@ class TUnitSymbols::TReader : private TPasSyntaxTreeBuilder {
   void VarParameter() override { TkvSimplePasPar::VarParameter(); }
   void ParameterName() override { TkvSimplePasPar::ParameterName(); }
   void FieldName() override { TkvSimplePasPar::FieldName(); }
+
+  // NOLINTEND(bugprone-parent-virtual-call)
 
   // Headers have a directive for each symbol, and nobody reads that it is not supported.
   void HandleCompDirect(TkvBasePasLex& sender) override { sender.Next(); }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "host/workspace/Addin.h"
@@ -87,10 +88,10 @@ TEST_F(ExpertTest, EachBuildLoadsServesARequestInItsOwnWayAndUnloads) {
                Background Color New='$00202020')");
   for (const auto [version, compiler] : Syntax::Builds) {
     SCOPED_TRACE(version);
-    const std::string number = std::to_string(compiler);
-    Ide.Dir.Write("source/Own.pas", "unit Own; interface {$IF CompilerVersion = " + number +
-                                        "}{$IFDEF VER" + number +
-                                        "0} var Thing: Byte; {$ENDIF}{$IFEND}");
+    std::ostringstream own;
+    own << "unit Own; interface {$IF CompilerVersion = " << compiler << "}{$IFDEF VER" << compiler
+        << "0} var Thing: Byte; {$ENDIF}{$IFEND}";
+    Ide.Dir.Write("source/Own.pas", own.str());
     fs::remove(Ide.Dir.Native() / IndexFile);
     Load(version);
     EXPECT_THAT(Log(), ElementsAre(Started, "Completed"));
@@ -229,9 +230,6 @@ TEST_F(ExpertTest, ADeclarationIsLookedForInTheProjectsThenAlongTheSearchPaths) 
                BrowsingPath='$(Unset);$(BDS)\browse'
                [Software\TavrelHost\Projects]
                DCC_UnitSearchPath='..\out\$(Platform)\$(CONFIG);$(Unset)$(TAVREL_FAR)')");
-  const std::vector<std::string> places{"project/types.pas", "source/deep/Types.pas",
-                                        "browse/Types.pas", "out/Win32/Debug/Types.pas",
-                                        "far/Types.pas"};
   Ide.Dir.Write("project/MyTypes.pas", "");
   Ide.Dir.Write(IndexFile, "thing=Types|" + std::to_string(2 + (3 << 24)));
   Ide.Workspace.Modules().AddProject(Ide.Dir.Path("project"));
@@ -245,12 +243,14 @@ TEST_F(ExpertTest, ADeclarationIsLookedForInTheProjectsThenAlongTheSearchPaths) 
     return Ide.Workspace.Modules().CurrentModule();
   };
   EXPECT_EQ(open(), &start);
-  for (auto place = places.rbegin(); place != places.rend(); ++place) {
-    Ide.Dir.Write(*place, "\n\t\tThing");
-    if (place->starts_with("project")) Ide.Workspace.Modules().AddProject(Ide.Dir.Path("project"));
+  for (const std::string_view place :
+       {"far/Types.pas", "out/Win32/Debug/Types.pas", "browse/Types.pas", "source/deep/Types.pas",
+        "project/types.pas"}) {
+    Ide.Dir.Write(place, "\n\t\tThing");
+    if (place.starts_with("project")) Ide.Workspace.Modules().AddProject(Ide.Dir.Path("project"));
     Host::TModule* opened = open();
-    EXPECT_TRUE(fs::equivalent(NativePath(opened->Buffer().FileName()), Ide.Dir.Native() / *place))
-        << *place;
+    EXPECT_TRUE(fs::equivalent(NativePath(opened->Buffer().FileName()), Ide.Dir.Native() / place))
+        << place;
     EXPECT_EQ(opened->View().CursorPos(), (TOTAEditPos{1 + 2 * Host::TabWidth, 2}));
   }
   EXPECT_THAT(Ide.ErrorBoxes, IsEmpty());
