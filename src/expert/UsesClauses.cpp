@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/runtime/Text.h"
 #include "syntax/lexer/Characters.h"
@@ -13,6 +14,20 @@ namespace {
 using namespace Platform;
 using namespace Syntax;
 
+// Whether the junk between a clause's last item and its ";" stays with the item: a form's name
+// does, and so does the end of a conditional block. But not a block with a ";" of its own, for with
+// that active the later ";" ends something else.
+bool StaysWithItem(std::u16string_view junk) {
+  bool semicolon = false;
+  TkvBasePasLex lexer;
+  for (lexer.SetOrigin(std::u16string(junk)); lexer.TokenID() != ptNull; lexer.Next()) {
+    semicolon |= lexer.TokenID() == ptSemiColon;
+    if (semicolon && (lexer.TokenID() == ptEndIfDirect || lexer.TokenID() == ptIfEndDirect))
+      return false;
+  }
+  return !TrimLeft(junk).empty();
+}
+
 // The tree of a source, whole or partial, and the places in the text that its nodes don't tell.
 class TParsedSource : private TPasSyntaxTreeBuilder {
  public:
@@ -21,7 +36,8 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
     InitDefinesDefinedByCompiler();
     try {
       FRoot = Run(TStringStream(source));
-      FEnd = FTakenEnd;
+      // The grammar lets a lone "." end a unit too.
+      if (FTakenBefore == ptEnd) FEnd = FTakenEnd;
     } catch (ESyntaxTreeException& error) {
       FRoot = error.TakeSyntaxTree();
     }
@@ -44,6 +60,8 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
   }
 
   std::optional<TInsertion> Add(std::u16string_view unitName, TSection section) const {
+    // A zero ends the text for the lexer, but need not for a compiler.
+    if (FSource.find(u'\0') < FEnd) return std::nullopt;
     if (const TSyntaxNode* clause = ClauseOf(section)) {
       const auto place = FItemEnds.find(clause->ChildNodes().Last());
       if (place == FItemEnds.end()) return std::nullopt;
@@ -63,7 +81,10 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
   };
 
   void NextToken() override {
-    if (!RawLexer().IsJunk()) FTakenEnd = RawLexer().RunPos();
+    if (!RawLexer().IsJunk()) {
+      FTakenBefore = std::exchange(FTaken, TokenID());
+      FTakenEnd = RawLexer().RunPos();
+    }
     TPasSyntaxTreeBuilder::NextToken();
   }
 
@@ -86,19 +107,17 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
 
   void UsesItem() override {
     TPasSyntaxTreeBuilder::UsesItem();
-    NoteItemEnd();
+    if (FTaken != ptIn) NoteItemEnd();
   }
 
   void NoteKeyword(TSection section) {
     FKeywords[section] = {static_cast<std::size_t>(RawLexer().RunPos()), Lexer().PosXY().X == 1};
   }
 
-  // Comments and directives before the clause's ";" stay with the item: a form's name, or the end
-  // of a conditional block.
   void NoteItemEnd() {
     const std::size_t next = RawLexer().TokenPos();
     const bool trailed =
-        TokenID() == ptSemiColon && !TrimLeft(FSource.substr(FTakenEnd, next - FTakenEnd)).empty();
+        TokenID() == ptSemiColon && StaysWithItem(FSource.substr(FTakenEnd, next - FTakenEnd));
     FItemEnds[FStack.Peek().ChildNodes().Last()] = trailed ? next : FTakenEnd;
   }
 
@@ -138,6 +157,8 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
   TNodePtr FRoot;
   std::size_t FEnd;           // of the source, without any text behind its final "end."
   std::size_t FTakenEnd = 0;  // of the last token that the parser has taken
+  TptTokenKind FTaken = ptNull;
+  TptTokenKind FTakenBefore = ptNull;
   std::map<TSection, TKeyword> FKeywords;
   std::map<const TSyntaxNode*, std::size_t> FItemEnds;  // where to append after a complete item
 };

@@ -7,6 +7,7 @@ namespace DelphiTavrel {
 namespace {
 
 using namespace Platform;
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 constexpr TSection Intf = TSection::Interface;
@@ -42,6 +43,9 @@ TEST(UsesClauses, AUnitIsAppendedAfterTheLastCompleteItem) {
                        {Intf, u"unit U; interface uses {$IFDEF X} A {$ELSE} B {$ENDIF}¦;"},
                        {Intf, u"unit U; interface uses A {$IFDEF X}, B{$ENDIF} {$I more.inc}¦;"},
                        {Intf, u"unit U; interface uses {$IFDEF MSWINDOWS} A¦; {$ELSE} B; {$ENDIF}"},
+                       {Intf, u"unit U; interface uses A {$IFDEF X}, B; {$ELSE}¦; {$ENDIF}"},
+                       {Intf, u"unit U; interface uses A¦ {$IFDEF X}; type T = Byte {$ENDIF};"},
+                       {Intf, u"unit U; interface uses A¦; implementation end.\0"s},
                        {Intf, u"unit U; interface uses A¦ {half typed} type"},
                        {Intf, u"unit U; interface uses A¦, B."},
                        {Impl, u"unit U; interface implementation uses A¦; procedure ("},
@@ -80,6 +84,9 @@ TEST(UsesClauses, AnEditThatWouldBreakTheFileIsRefused) {
                        {Intf, u"unit NEW; interface uses A;"},
                        {Intf, u"unit U; interface uses ;"},
                        {Intf, u"unit U; interface uses A in 'a.pas';"},
+                       {Impl, u"unit U; interface implementation . uses A; end."},
+                       {Intf, u"unit U; interface {\0} uses A; implementation end."s},
+                       {Impl, u"program P; uses A in ; begin end."},
                        {Impl, u"program P; begin end."},
                        {Impl, u"program P; uses A, ; begin end."},
                        {Impl, u"program P; uses A in 'unclosed\n; begin end."},
