@@ -67,8 +67,9 @@ void Compare(const fs::path& library, const fs::path& scratch) {
 
   std::map<std::string, std::vector<double>> samples;
   for (int round = 0; round < Rounds; ++round) {
-    for (const fs::path& output : {scratch / "tags", IndexFile(one), IndexFile(ten)})
+    for (const fs::path& output : {scratch / "tags", IndexFile(one), IndexFile(ten)}) {
       fs::remove(output);
+    }
     const TCost ctags = RunProcess(
         {"ctags", "--language-force=Pascal", "-f", scratch / "tags", "-L", scratch / "units"});
     samples["ctags wall"].push_back(ctags.WallSeconds);

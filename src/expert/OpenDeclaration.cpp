@@ -23,8 +23,9 @@ using namespace ToolsAPI;
 std::vector<std::u16string> SearchDirectories(std::u16string_view searchPath) {
   std::vector<std::u16string> dirs = Split(searchPath, u';');
   const auto add = [&dirs](std::u16string_view list, const IOTAProject* project) {
-    for (const std::u16string& entry : Split(list, u';'))
+    for (const std::u16string& entry : Split(list, u';')) {
       dirs.push_back(ExpandProjectVars(entry, project));
+    }
   };
   add(IDEService<IOTAServices>().EnvironmentOption(u"BrowsingPath"), nullptr);
   if (const IOTAProject* project = GetModuleServices().ActiveProject()) {

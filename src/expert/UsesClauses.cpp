@@ -22,8 +22,9 @@ bool StaysWithItem(std::u16string_view junk) {
   TkvBasePasLex lexer;
   for (lexer.SetOrigin(std::u16string(junk)); lexer.TokenID() != ptNull; lexer.Next()) {
     semicolon |= lexer.TokenID() == ptSemiColon;
-    if (semicolon && (lexer.TokenID() == ptEndIfDirect || lexer.TokenID() == ptIfEndDirect))
+    if (semicolon && (lexer.TokenID() == ptEndIfDirect || lexer.TokenID() == ptIfEndDirect)) {
       return false;
+    }
   }
   return !TrimLeft(junk).empty();
 }
@@ -48,8 +49,9 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
   std::vector<std::u16string> UnitsUsedIn(TSection section) const {
     std::vector<std::u16string> names;
     if (const TSyntaxNode* clause = ClauseOf(section)) {
-      for (const TNodePtr& item : clause->ChildNodes())
+      for (const TNodePtr& item : clause->ChildNodes()) {
         names.emplace_back(item->GetAttribute(anName));
+      }
     }
     return names;
   }
@@ -68,8 +70,9 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
       return TInsertion{place->second, Concat(u",\r\n  ", unitName)};
     }
     const auto keyword = FKeywords.find(section);
-    if (keyword == FKeywords.end() || HasUnparsedUses(section, keyword->second))
+    if (keyword == FKeywords.end() || HasUnparsedUses(section, keyword->second)) {
       return std::nullopt;
+    }
     return TInsertion{NewClausePlace(keyword->second),
                       Concat(u"\r\nuses\r\n  ", unitName, u";\r\n")};
   }
@@ -137,8 +140,10 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
          lexer.Next()) {
       if (static_cast<std::size_t>(lexer.TokenPos()) < keyword.End) continue;
       if (lexer.TokenID() == ptUses) return true;
-      if (section == TSection::Interface && lexer.TokenID() == ptImplementation && !lexer.IsJunk())
+      if (section == TSection::Interface && lexer.TokenID() == ptImplementation &&
+          !lexer.IsJunk()) {
         break;
+      }
     }
     return false;
   }

@@ -55,8 +55,9 @@ TModalResult TUsesDialogForm::Execute(const std::vector<TSymbolInfo>& candidates
 
   std::vector<TListItem> items;
   items.reserve(candidates.size());
-  for (const TSymbolInfo& candidate : candidates)
+  for (const TSymbolInfo& candidate : candidates) {
     items.push_back({candidate.UnitName, candidate.Position});
+  }
   ListBox1.SetItems(std::move(items));
   ListBox1.SetItemIndex(0);
   return ShowModal();

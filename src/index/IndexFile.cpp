@@ -58,8 +58,9 @@ class TLineOrder {
 
   // The lines agree before that place in their keys.
   void Sort(TIterator first, TIterator last, std::size_t start) {
-    for (auto line = first; line != last; ++line)
+    for (auto line = first; line != last; ++line) {
       line->Piece = PieceOf(FTable[line->Number].Key, start);
+    }
     std::sort(first, last, [](const TLine& a, const TLine& b) { return a.Piece < b.Piece; });
     for (TIterator end; first != last; first = end) {
       end = std::find_if(first, last,

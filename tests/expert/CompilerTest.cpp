@@ -49,8 +49,9 @@ class CompilerTest : public testing::Test {
     Ide.Workspace.Keyboard().Press(ShortCut('A', ssShift | ssCtrl));
     module.Buffer().Save();
 
-    for (const char* options : {"", "-dX"})
+    for (const char* options : {"", "-dX"}) {
       EXPECT_EQ(Compile(main, options), "") << module.Buffer().Text();
+    }
   }
 
   TTestIde Ide;

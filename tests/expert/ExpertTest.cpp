@@ -170,8 +170,9 @@ class BusyExpertTest : public ExpertTest {
  protected:
   BusyExpertTest() {
     Ide.Dir.Write(IndexFile, Before);
-    for (int i = 0; i < Broken; ++i)
+    for (int i = 0; i < Broken; ++i) {
       Ide.Dir.Write("source/" + std::to_string(i) + ".pas", "unit ;");
+    }
     Load();
     ClickRebuild({u"$(BDS)/source"});
     ServeOneLine();

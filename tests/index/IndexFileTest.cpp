@@ -84,8 +84,9 @@ TEST(IndexFile, ALargeTableIsSortedByItsLowerCasedLinesAndRoundTrips) {
     return text;
   };
   TSymbolTable table;
-  for (int i = 0; i < 20000; ++i)
+  for (int i = 0; i < 20000; ++i) {
     table.AddSymbol(word(u"aaaaaaaA_1äЖ", 12), word(u"bB.", 3), i - 9);
+  }
 
   const std::string file = ToIndexBytes(table);
   std::vector<std::u16string> lines = Split(LowerCase(DecodeTextFile(file)), u'\n');

@@ -114,8 +114,9 @@ TEST_F(TypeCacheTest, ATreeGivesTheSameIndexAndLogWithAnyNumberOfWorkers) {
        1, 30},
   };
   std::string expected;
-  for (const auto& e : entries)
+  for (const auto& e : entries) {
     expected += e.Entry + ("|" + std::to_string(e.Line + (e.Col << 24))) + "\r\n";
+  }
 
   for (const unsigned workers : {1, 8}) {
     Ide.Messages.clear();

@@ -110,8 +110,9 @@ fs::path TPathFinder::Find(std::u16string_view path) {
     std::string spelling = ToUtf8(name);
     if (!name.empty() && !Exists(found + spelling)) {
       const TEntries& entries = EntriesOf(found);
-      if (const auto entry = entries.find(LowerCase(name)); entry != entries.end())
+      if (const auto entry = entries.find(LowerCase(name)); entry != entries.end()) {
         spelling = entry->second;
+      }
     }
     found += spelling + '/';
   }
@@ -174,8 +175,9 @@ void ReadTextFile(std::u16string_view path,
     // In UTF-16 a byte doesn't tell where a line ends, so that comes in one piece.
     const TEncoding current = encoding.value_or(DetectEncoding(pending));
     if (current != TEncoding::Ansi && current != TEncoding::Utf8) return;
-    if (const std::size_t lines = piece.rfind('\n') + 1)
+    if (const std::size_t lines = piece.rfind('\n') + 1) {
       handOver(pending.size() - piece.size() + lines);
+    }
   });
   handOver(pending.size());
 }

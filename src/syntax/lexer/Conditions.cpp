@@ -89,10 +89,12 @@ struct TEvaluator {
 
   std::optional<bool> TakeOperand(std::u16string_view& text, int depth) const {
     if (Skip(text, u"DEFINED(")) return Defines.IsDefined(TakeBracketed(text, text.find(u')')));
-    if (Skip(text, u"NOT DEFINED("))
+    if (Skip(text, u"NOT DEFINED(")) {
       return !Defines.IsDefined(TakeBracketed(text, text.find(u')')));
-    if (Skip(text, u"("))
+    }
+    if (Skip(text, u"(")) {
       return Condition(TakeBracketed(text, FindClosingBracket(text)), depth + 1);
+    }
     return std::nullopt;
   }
 

@@ -137,8 +137,9 @@ TNodeList TPasSyntaxTreeBuilder::SplitGroup(TSyntaxNode& group, TSyntaxNodeType 
 
 TNodePtr TPasSyntaxTreeBuilder::Copy(const TSyntaxNode& node) {
   FBytesCopied += node.Footprint();
-  if (FBytesCopied > CopyBudget)
+  if (FBytesCopied > CopyBudget) {
     throw ESyntaxError(std::u16string(NestingTooDeep), Lexer().PosXY());
+  }
   return node.Clone();
 }
 

@@ -195,8 +195,9 @@ TEST(Lexer, AnyTextEndsInNullWithAllItsCharactersInTokens) {
   std::mt19937 random(1);
   for (int i = 0; i < 50'000; ++i) {
     std::u16string text(8, u' ');
-    for (auto count = random() % 9; count > 0; --count)
+    for (auto count = random() % 9; count > 0; --count) {
       text += pieces[random() % std::size(pieces)];
+    }
 
     TkvBasePasLex lexer;
     lexer.SetAsmCode(i % 2 == 0);

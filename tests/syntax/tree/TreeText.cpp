@@ -21,8 +21,9 @@ std::string Head(const TSyntaxNode& node) {
   const std::u16string_view type = node.GetAttribute(anType);
   if (node.Typ() == ntIdentifier) return ToUtf8(node.GetAttribute(anName));
   if (node.Typ() == ntLiteral && valued && type == u"numeric") return ToUtf8(valued->Value);
-  if (node.Typ() == ntLiteral && valued && type == u"string")
+  if (node.Typ() == ntLiteral && valued && type == u"string") {
     return "'" + ToUtf8(valued->Value) + "'";
+  }
   if (node.Typ() == ntLiteral && !valued && type == u"nil") return "nil";
 
   std::string attributes;
