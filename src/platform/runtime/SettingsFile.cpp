@@ -13,7 +13,7 @@ namespace {
 constexpr char16_t Quote = u'\'';
 
 std::u16string_view Trim(std::u16string_view text) {
-  while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
+  text = TrimLeft(text);
   while (!text.empty() && text.back() <= u' ') text.remove_suffix(1);
   return text;
 }

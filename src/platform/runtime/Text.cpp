@@ -25,12 +25,6 @@ int DigitValue(char16_t c) {
   return c >= u'a' && c <= u'f' ? c - u'a' + 10 : 16;
 }
 
-bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
-
 std::size_t FindLineEnd(std::u16string_view text) {
   // Tests four characters at a time for one that is CR or below: the lowest of those is the first
   // whose top bit the subtraction sets.

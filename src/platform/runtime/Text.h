@@ -33,6 +33,19 @@ bool SameText(std::u16string_view a, std::u16string_view b);
 // "a;;b" has three items, the empty text none.
 std::vector<std::u16string> Split(std::u16string_view text, char16_t separator);
 
+// Takes the prefix off the text, if it starts so.
+constexpr bool SkipPrefix(std::u16string_view& text, std::u16string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+// Without the blanks and line breaks in front.
+constexpr std::u16string_view TrimLeft(std::u16string_view text) {
+  while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
+  return text;
+}
+
 // Takes the first line off the text, with the CR LF, LF or CR that ends it.
 std::u16string_view TakeLine(std::u16string_view& text);
 

@@ -35,12 +35,6 @@ constexpr bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 // Spaces, tabs and the control characters that neither end a line nor the text.
 constexpr bool IsBlank(char16_t c) { return c <= u' ' && c != 0 && !IsLineBreak(c); }
 
-// Without the blanks and line breaks in front.
-constexpr std::u16string_view TrimLeft(std::u16string_view text) {
-  while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
-  return text;
-}
-
 inline std::u16string UpperCaseAscii(std::u16string_view text) {
   std::u16string result(text);
   for (char16_t& c : result) {

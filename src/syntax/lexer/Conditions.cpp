@@ -4,19 +4,15 @@
 #include <optional>
 
 #include "platform/runtime/Text.h"
-#include "syntax/lexer/Characters.h"
 
 namespace Syntax {
 namespace {
 
+using Platform::SkipPrefix;
+using Platform::TrimLeft;
+
 constexpr int MaxBracketDepth = 64;
 constexpr std::size_t NotFound = std::u16string_view::npos;
-
-bool Skip(std::u16string_view& text, std::u16string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
 
 // Takes the text up to an index off the front.
 std::u16string_view Take(std::u16string_view& text, std::size_t end) {
@@ -31,7 +27,7 @@ void SkipSpaces(std::u16string_view& text) { Take(text, text.find_first_not_of(u
 std::optional<double> ReadVersion(std::u16string_view text) {
   const bool negative = text.starts_with(u'-');
   const std::optional<int> whole = Platform::TryStrToInt(Take(text, text.find(u'.')));
-  Skip(text, u".");
+  SkipPrefix(text, u".");
   if (!whole || !std::all_of(text.begin(), text.end(), Platform::IsDigit)) return std::nullopt;
   if (text.find_first_not_of(u'0') == NotFound) return *whole;
   return *whole + (negative ? -0.5 : 0.5);
@@ -68,7 +64,7 @@ struct TEvaluator {
   bool Condition(std::u16string_view text, int depth) const {
     if (depth > MaxBracketDepth) return false;
     text = TrimLeft(text);
-    if (Skip(text, u"COMPILERVERSION") || Skip(text, u"RTLVERSION")) {
+    if (SkipPrefix(text, u"COMPILERVERSION") || SkipPrefix(text, u"RTLVERSION")) {
       return VersionTest(text, CompilerVersion);
     }
 
@@ -77,9 +73,9 @@ struct TEvaluator {
     while (const std::optional<bool> operand = TakeOperand(text, depth)) {
       value = pending == And ? value && *operand : (pending == Or && value) || *operand;
       text = TrimLeft(text);
-      if (Skip(text, u"AND ")) {
+      if (SkipPrefix(text, u"AND ")) {
         pending = And;
-      } else if (Skip(text, u"OR ")) {
+      } else if (SkipPrefix(text, u"OR ")) {
         pending = Or;
       }
       text = TrimLeft(text);
@@ -88,11 +84,13 @@ struct TEvaluator {
   }
 
   std::optional<bool> TakeOperand(std::u16string_view& text, int depth) const {
-    if (Skip(text, u"DEFINED(")) return Defines.IsDefined(TakeBracketed(text, text.find(u')')));
-    if (Skip(text, u"NOT DEFINED(")) {
+    if (SkipPrefix(text, u"DEFINED(")) {
+      return Defines.IsDefined(TakeBracketed(text, text.find(u')')));
+    }
+    if (SkipPrefix(text, u"NOT DEFINED(")) {
       return !Defines.IsDefined(TakeBracketed(text, text.find(u')')));
     }
-    if (Skip(text, u"(")) {
+    if (SkipPrefix(text, u"(")) {
       return Condition(TakeBracketed(text, FindClosingBracket(text)), depth + 1);
     }
     return std::nullopt;
@@ -101,7 +99,7 @@ struct TEvaluator {
   // A bracket that is never closed counts as empty and ends the condition.
   static std::u16string_view TakeBracketed(std::u16string_view& text, std::size_t close) {
     const std::u16string_view content = Take(text, close);
-    return Skip(text, u")") ? content : std::u16string_view();
+    return SkipPrefix(text, u")") ? content : std::u16string_view();
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/Text.h"
 #include "syntax/lexer/Characters.h"
 #include "syntax/lexer/Conditions.h"
 #include "syntax/lexer/Keywords.h"
@@ -119,7 +120,7 @@ std::u16string TkvBasePasLex::DirectiveParam() const {
 std::u16string_view TkvBasePasLex::IncludeName() const {
   const std::u16string_view body = DirectiveBody();
   std::u16string_view name =
-      TrimLeft({std::find_if(body.begin(), body.end(), IsBlankOrBreak), body.end()});
+      Platform::TrimLeft({std::find_if(body.begin(), body.end(), IsBlankOrBreak), body.end()});
   const bool quoted = name.starts_with(u'\'');
   if (quoted) name.remove_prefix(1);
   return {name.begin(), std::find_if(name.begin(), name.end(), [quoted](char16_t c) {
