@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/runtime/Text.h"
-#include "syntax/lexer/Characters.h"
 #include "syntax/tree/TreeBuilder.h"
 
 namespace DelphiTavrel {
@@ -36,7 +35,7 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
     SetOnComment({});
     InitDefinesDefinedByCompiler();
     try {
-      FRoot = Run(TStringStream(source));
+      FRoot = BuildTree(std::u16string(source));
       // The grammar lets a lone "." end a unit too.
       if (FTakenBefore == ptEnd) FEnd = FTakenEnd;
     } catch (ESyntaxTreeException& error) {

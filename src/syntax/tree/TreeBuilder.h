@@ -31,6 +31,7 @@ class TPasSyntaxTreeBuilder : public TkvSimplePasParEx {
   const std::vector<std::unique_ptr<TCommentNode>>& Comments() const { return FComments; }
 
  protected:
+  TNodePtr BuildTree(std::u16string text);
   TNodePtr RunOnFile(std::u16string_view fileName, bool interfaceOnly,
                      std::shared_ptr<IIncludeHandler> includeHandler);
 
@@ -238,7 +239,6 @@ class TPasSyntaxTreeBuilder : public TkvSimplePasParEx {
   // alone could exhaust the memory. Real units copy a few kilobytes.
   static constexpr std::size_t CopyBudget = std::size_t{128} << 20;
 
-  TNodePtr BuildTree(std::u16string text);
   void HandleParserMessage(TMessageEventType typ, std::u16string_view msg, int x, int y) const;
   void HandleCommentToken(std::u16string_view text);
   void SetCompoundEndPosition();
