@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QListWidget>
 #include <optional>
 
 #include "host/workspace/Addin.h"
@@ -65,14 +64,7 @@ TEST_F(EndToEndTest, AUnitGoesIntoEitherSectionAsOneUndoableEdit) {
 
 TEST_F(EndToEndTest, ADoubleClickConfirms) {
   const Host::TEditBuffer& buffer = Edit("program P; uses A; var X: TCircle;");
-  Ide.Press(u"Shift+Ctrl+A", [](QWidget& form) {
-    QWidget* list = form.findChild<QListWidget*>()->viewport();
-    for (const auto type :
-         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-      QMouseEvent event(type, {9, 25}, {}, Qt::LeftButton, Qt::LeftButton, {});
-      QApplication::sendEvent(list, &event);
-    }
-  });
+  Ide.Press(u"Shift+Ctrl+A", [](QWidget& form) { DoubleClickSecondItem(form); });
   EXPECT_EQ(buffer.Text(), "program P; uses A,\r\n  System.Geometry; var X: TCircle;");
 }
 

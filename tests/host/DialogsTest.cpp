@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,12 +41,7 @@ TEST_F(DialogsTest, AnErrorInAHandlerIsShownAndTheWindowGoesOn) {
 TEST_F(DialogsTest, AFormAnswersTheMouse) {
   Ide.Press(u"Shift+Ctrl+A", [](QWidget& form) {
     form.findChildren<QRadioButton*>()[1]->click();
-    QWidget* list = form.findChild<QListWidget*>()->viewport();
-    for (const auto type :
-         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-      QMouseEvent event(type, {9, 25}, {}, Qt::LeftButton, Qt::LeftButton, {});
-      QApplication::sendEvent(list, &event);
-    }
+    DoubleClickSecondItem(form);
   });
   EXPECT_EQ(Buffer.Text(), "'Two'x := ;");
 }

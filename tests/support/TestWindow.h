@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -46,3 +48,12 @@ class TTestWindow {
   std::ostringstream Output;
   Host::TKeyPlayer Player{Window, Output};
 };
+
+inline void DoubleClickSecondItem(QWidget& form) {
+  QWidget* list = form.findChild<QListWidget*>()->viewport();
+  for (const auto type :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    QMouseEvent event(type, {9, 25}, {}, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(list, &event);
+  }
+}
