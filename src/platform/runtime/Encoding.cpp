@@ -76,7 +76,11 @@ std::u16string FromAnsi(std::string_view bytes) {
   std::u16string text(bytes.size(), u'\0');
   std::uint8_t allBits = 0;
   char16_t* next = text.data();
-  for (const char byte : bytes) allBits |= * next++ = static_cast<std::uint8_t>(byte);
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    allBits |= byte;
+    *next++ = byte;
+  }
   if (allBits < 0x80) return text;
 
   for (char16_t& c : text) {

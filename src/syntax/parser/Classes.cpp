@@ -185,8 +185,8 @@ void TkvSimplePasPar::ClassMethodHeading() {
   }
 }
 
-// function FunctionProcedureName [ FormalParameterList ] : ReturnType [ ; ] [ ClassMethodDirective
-// ]
+// function FunctionProcedureName [ FormalParameterList ] : ReturnType [ ; ]
+//   [ ClassMethodDirective ]
 void TkvSimplePasPar::ClassFunctionHeading() {
   Expected(ptFunction);
   FunctionProcedureName();
