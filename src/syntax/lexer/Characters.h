@@ -35,6 +35,8 @@ constexpr bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 // Spaces, tabs and the control characters that neither end a line nor the text.
 constexpr bool IsBlank(char16_t c) { return c <= u' ' && c != 0 && !IsLineBreak(c); }
 
+constexpr bool IsBlankOrBreak(char16_t c) { return c <= u' '; }
+
 inline std::u16string UpperCaseAscii(std::u16string_view text) {
   std::u16string result(text);
   for (char16_t& c : result) {

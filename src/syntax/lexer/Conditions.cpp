@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "platform/runtime/Text.h"
+#include "syntax/lexer/Characters.h"
 
 namespace Syntax {
 namespace {
@@ -22,6 +24,25 @@ std::u16string_view Take(std::u16string_view& text, std::size_t end) {
 }
 
 void SkipSpaces(std::u16string_view& text) { Take(text, text.find_first_not_of(u' ')); }
+
+// Each run of blanks and line breaks becomes one space, and at the ends none.
+std::u16string WithSingleSpaces(std::u16string_view text) {
+  std::u16string result;
+  bool apart = false;
+  for (const char16_t c : TrimLeft(text)) {
+    if (!IsBlankOrBreak(c)) {
+      if (apart) result += u' ';
+      result += c;
+    }
+    apart = IsBlankOrBreak(c);
+  }
+  return result;
+}
+
+// Takes "AND" or "OR" off the front, if a space or a bracket ends the word.
+bool SkipOperator(std::u16string_view& text, std::u16string_view word) {
+  return text.find_first_of(u" (") == word.size() && SkipPrefix(text, word);
+}
 
 // Good for comparing with a whole number, as compiler versions are: any fraction counts as a half.
 std::optional<double> ReadVersion(std::u16string_view text) {
@@ -73,9 +94,9 @@ struct TEvaluator {
     while (const std::optional<bool> operand = TakeOperand(text, depth)) {
       value = pending == And ? value && *operand : (pending == Or && value) || *operand;
       text = TrimLeft(text);
-      if (SkipPrefix(text, u"AND ")) {
+      if (SkipOperator(text, u"AND")) {
         pending = And;
-      } else if (SkipPrefix(text, u"OR ")) {
+      } else if (SkipOperator(text, u"OR")) {
         pending = Or;
       }
       text = TrimLeft(text);
@@ -107,7 +128,7 @@ struct TEvaluator {
 
 bool EvaluateCondition(std::u16string_view condition, const TDefines& defines,
                        int compilerVersion) {
-  return TEvaluator{defines, compilerVersion}.Condition(condition, 0);
+  return TEvaluator{defines, compilerVersion}.Condition(WithSingleSpaces(condition), 0);
 }
 
 }  // namespace Syntax

@@ -20,8 +20,6 @@ constexpr std::size_t MaxIncludeDepth = 32;
 constexpr int MaxNestedIncludes = 100'000;
 
 constexpr bool IsSwitchSeparator(char16_t c) { return c == u'+' || c == u',' || c == u'-'; }
-constexpr bool IsSpaceOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
-constexpr bool IsBlankOrBreak(char16_t c) { return c <= u' '; }
 
 }  // namespace
 
@@ -112,8 +110,8 @@ std::u16string TkvBasePasLex::DirectiveParam() const {
     start = std::find_if_not(start + 1, end, IsIdentifierChar);
     if (start != end && *start == u' ' && IsSwitchSeparator(start[-1])) ++start;
   }
-  start = std::find_if_not(start, end, IsSpaceOrTab);
-  while (end != start && IsSpaceOrTab(end[-1])) --end;
+  start = std::find_if_not(start, end, IsBlankOrBreak);
+  while (end != start && IsBlankOrBreak(end[-1])) --end;
   return UpperCaseAscii({start, end});
 }
 

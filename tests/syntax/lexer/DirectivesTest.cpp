@@ -67,6 +67,8 @@ TEST(Directives, ChooseTheActiveText) {
       {"{$IFDEF A}1{$ELSE}2{$ENDIF}3", "1 3"},
       {"{$IFNDEF a}1{$ELSE}2{$IFEND}3", "2 3"},
       {"{$IFDEF A B}1{$ENDIF}", ""},
+      {"{$DEFINE B\r\n}{$IFDEF\nA\n}1{$ENDIF}{$IFDEF B}2{$ENDIF}", "1 2"},
+      {"{$IF X}1{$ELSEIF Defined(B) or\nDefined(A)}2{$ELSE}3{$ENDIF}", "2"},
       {"{$IFOPT R+}1{$ELSE}2{$ENDIF}", "2"},
       {"{$DEFINE B}{$DEFINE B}{$IFDEF b}1{$ENDIF}{$UNDEF b}{$IFDEF B}2{$ENDIF}", "1"},
       {"{$IFDEF B}{$DEFINE C}{$UNDEF A}{$ENDIF}{$IFDEF C}1{$ENDIF}{$IFDEF A}2", "2"},
@@ -108,6 +110,18 @@ TEST(Conditions, ReadFromLeftToRight) {
   for (const char* condition :
        {"", "True", "Defined( A )", "Defined(A", "not (Defined(B))",
         "Defined(A) or Defined(B) and Defined(C)", "CompilerVersion >= 20 and Defined(A)"}) {
+    EXPECT_FALSE(Holds(condition)) << condition;
+  }
+}
+
+TEST(Conditions, MayRunOverLinesAndNeedNoBlankBeforeABracket) {
+  for (const char* condition :
+       {"Defined(B) or\r\n  Defined(A)", "Defined(B)\tor\tDefined(A)", "not \n Defined(B)",
+        "\nCompilerVersion\n>=\t20\r\n", "Defined(B) or(CompilerVersion > 20\n)"}) {
+    EXPECT_TRUE(Holds(condition)) << condition;
+  }
+  for (const char* condition : {"Defined(A) and\nDefined(B)", "Defined(A) and(Defined(B))",
+                                "Defined(B) orDefined(A)", "Defined(\nA)", "not(Defined(B))"}) {
     EXPECT_FALSE(Holds(condition)) << condition;
   }
 }
