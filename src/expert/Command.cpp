@@ -40,10 +40,11 @@ void TDelphiTavrel::GetCurrentSymbolProc(TKeyBindingResult& result) {
 void TDelphiTavrel::UseUnit(std::u16string_view unitName, TSection section) const {
   const std::u16string_view shortName = TrimUnitScopeName(unitName, FUnitScopeNames);
 
-  const TUsedUnits used = GetUsedUnits();
+  const TIncludes includes = EditedFileIncludes();
+  const TUsedUnits used = GetUsedUnits(includes);
   if (used.Contains(unitName) || used.Contains(shortName)) {
     Display().ShowErrorBox(Concat(u"Unit ", unitName, u" already in uses"));
-  } else if (SameText(unitName, used.OwnName) || !AddUnitToUses(shortName, section)) {
+  } else if (SameText(unitName, used.OwnName) || !AddUnitToUses(includes, shortName, section)) {
     Display().ShowErrorBox(Concat(u"Unit ", unitName, u" could not be added to uses"));
   }
 }

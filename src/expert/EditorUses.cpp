@@ -1,5 +1,7 @@
 #include "expert/EditorUses.h"
 
+#include "index/IncludeHandler.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Text.h"
 #include "toolkit/EditorAccess.h"
 
@@ -40,14 +42,20 @@ std::optional<TOTAEditPos> EditPosOf(std::u16string_view source, std::size_t off
 
 }  // namespace
 
-TUsedUnits GetUsedUnits() {
-  const std::u16string source = EditedSource();
-  return EmptyOnFailure([&] { return GetUsedUnits(source); });
+TIncludes EditedFileIncludes() {
+  const IOTASourceEditor* editor = GetCurrentSourceEditor();
+  return std::make_shared<TIncludeHandler>(ExtractFilePath(editor ? editor->FileName() : u""));
 }
 
-bool AddUnitToUses(std::u16string_view unitName, TSection section) {
+TUsedUnits GetUsedUnits(const TIncludes& includes) {
   const std::u16string source = EditedSource();
-  const auto insertion = EmptyOnFailure([&] { return PlanInsertion(source, unitName, section); });
+  return EmptyOnFailure([&] { return GetUsedUnits(source, includes); });
+}
+
+bool AddUnitToUses(const TIncludes& includes, std::u16string_view unitName, TSection section) {
+  const std::u16string source = EditedSource();
+  const auto insertion =
+      EmptyOnFailure([&] { return PlanInsertion(source, includes, unitName, section); });
   const auto position = insertion ? EditPosOf(source, insertion->Offset) : std::nullopt;
   if (position) InsertText(insertion->Text, *position);
   return position.has_value();

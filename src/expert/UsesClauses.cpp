@@ -1,7 +1,9 @@
 #include "expert/UsesClauses.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/runtime/Text.h"
@@ -13,37 +15,63 @@ namespace {
 using namespace Platform;
 using namespace Syntax;
 
-// Whether the junk between a clause's last item and its ";" stays with the item: a form's name
-// does, and so does the end of a conditional block. But not a block with a ";" of its own, for with
-// that active the later ";" ends something else.
-bool StaysWithItem(std::u16string_view junk) {
-  bool semicolon = false;
-  TkvBasePasLex lexer;
-  for (lexer.SetOrigin(std::u16string(junk)); lexer.TokenID() != ptNull; lexer.Next()) {
-    semicolon |= lexer.TokenID() == ptSemiColon;
-    if (semicolon && (lexer.TokenID() == ptEndIfDirect || lexer.TokenID() == ptIfEndDirect)) {
-      return false;
+// An offset in the source itself. What lies in included text has none.
+using TPlace = std::optional<std::size_t>;
+
+// Shows each text of another handler to a function, and serves those that it accepts.
+class TFilteredIncludes : public IIncludeHandler {
+ public:
+  using TFilter = std::function<bool(const std::u16string& fileName, std::u16string_view content)>;
+
+  TFilteredIncludes(TIncludes includes, TFilter accepts)
+      : FIncludes(std::move(includes)), FAccepts(std::move(accepts)) {}
+
+  bool GetIncludeText(std::u16string_view parentFileName, std::u16string_view includeName,
+                      std::u16string& content, std::u16string& fileName) override {
+    return FIncludes->GetIncludeText(parentFileName, includeName, content, fileName) &&
+           FAccepts(fileName, content);
+  }
+
+ private:
+  TIncludes FIncludes;
+  TFilter FAccepts;
+};
+
+// Whether a "uses", active or not, comes between the lexer's place and the end of the section.
+bool MeetsUses(TkvBasePasLex& lexer, TSection section) {
+  for (; lexer.TokenID() != ptNull; lexer.Next()) {
+    if (lexer.TokenID() == ptUses) return true;
+    if (section == TSection::Interface && lexer.TokenID() == ptImplementation && !lexer.IsJunk()) {
+      break;
     }
   }
-  return !TrimLeft(junk).empty();
+  return false;
 }
 
 // The tree of a source, whole or partial, and the places in the text that its nodes don't tell.
 class TParsedSource : private TPasSyntaxTreeBuilder {
  public:
-  explicit TParsedSource(std::u16string_view source) : FSource(source), FEnd(source.size()) {
+  TParsedSource(std::u16string_view source, TIncludes includes)
+      : FSource(source), FIncludes(std::move(includes)), FEnd(source.size()) {
     SetOnComment({});
     InitDefinesDefinedByCompiler();
+    SetIncludeHandler(std::make_shared<TFilteredIncludes>(FIncludes, [this](auto&, auto content) {
+      FIncludesZero |= content.find(u'\0') != std::u16string_view::npos;
+      return true;
+    }));
     try {
       FRoot = BuildTree(std::u16string(source));
       // The grammar lets a lone "." end a unit too.
-      if (FTakenBefore == ptEnd) FEnd = FTakenEnd;
+      if (FTakenBefore == ptEnd) FEnd = FTakenEnd.value_or(FEnd);
     } catch (ESyntaxTreeException& error) {
       FRoot = error.TakeSyntaxTree();
+      FBrokenInclude = error.FileName();
     }
   }
 
   std::u16string_view OwnName() const { return FRoot->GetAttribute(anName); }
+  // The included file in which the parse has failed, or empty.
+  const std::u16string& BrokenInclude() const { return FBrokenInclude; }
 
   std::vector<std::u16string> UnitsUsedIn(TSection section) const {
     std::vector<std::u16string> names;
@@ -62,11 +90,12 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
 
   std::optional<TInsertion> Add(std::u16string_view unitName, TSection section) const {
     // A zero ends the text for the lexer, but need not for a compiler.
-    if (FSource.find(u'\0') < FEnd) return std::nullopt;
+    if (FIncludesZero || FSource.find(u'\0') < FEnd) return std::nullopt;
     if (const TSyntaxNode* clause = ClauseOf(section)) {
-      const auto place = FItemEnds.find(clause->ChildNodes().Last());
-      if (place == FItemEnds.end()) return std::nullopt;
-      return TInsertion{place->second, Concat(u",\r\n  ", unitName)};
+      const auto item = FItemEnds.find(clause->ChildNodes().Last());
+      const TPlace place = item == FItemEnds.end() ? std::nullopt : AppendPlace(item->second);
+      if (!place) return std::nullopt;
+      return TInsertion{*place, Concat(u",\r\n  ", unitName)};
     }
     const auto keyword = FKeywords.find(section);
     if (keyword == FKeywords.end() || HasUnparsedUses(section, keyword->second)) {
@@ -82,10 +111,16 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
     bool InFirstColumn;
   };
 
+  struct TItemEnd {
+    TPlace End;
+    TptTokenKind Next;
+    TPlace NextStart;
+  };
+
   void NextToken() override {
     if (!RawLexer().IsJunk()) {
       FTakenBefore = std::exchange(FTaken, TokenID());
-      FTakenEnd = RawLexer().RunPos();
+      FTakenEnd = PlaceOf(RawLexer().RunPos());
     }
     TPasSyntaxTreeBuilder::NextToken();
   }
@@ -113,14 +148,19 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
   }
 
   void NoteKeyword(TSection section) {
-    FKeywords[section] = {static_cast<std::size_t>(RawLexer().RunPos()), Lexer().PosXY().X == 1};
+    if (const TPlace end = PlaceOf(RawLexer().RunPos())) {
+      FKeywords[section] = {*end, Lexer().PosXY().X == 1};
+    }
   }
 
   void NoteItemEnd() {
-    const std::size_t next = RawLexer().TokenPos();
-    const bool trailed =
-        TokenID() == ptSemiColon && StaysWithItem(FSource.substr(FTakenEnd, next - FTakenEnd));
-    FItemEnds[FStack.Peek().ChildNodes().Last()] = trailed ? next : FTakenEnd;
+    const TSyntaxNode* item = FStack.Peek().ChildNodes().Last();
+    FItemEnds[item] = {FTakenEnd, TokenID(), PlaceOf(RawLexer().TokenPos())};
+  }
+
+  // Of a position in the text that the parser is reading.
+  TPlace PlaceOf(int position) const {
+    return RawLexer().InIncludedText() ? std::nullopt : TPlace(position);
   }
 
   const TkvPasLex& RawLexer() const { return Lexer().Lexer(); }
@@ -131,20 +171,62 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
     return programClause ? programClause : FRoot->FindNode({ntImplementation, ntUses});
   }
 
+  // Has a lexer read the source again, up to an offset, with the parser's symbols and includes.
+  void Rescan(TkvBasePasLex& lexer, std::size_t end) const {
+    lexer.InitDefinesDefinedByCompiler();
+    lexer.SetIncludeHandler(FIncludes);
+    lexer.SetOrigin(std::u16string(FSource.substr(0, end)));
+  }
+
+  // The junk between the last item and its ";" stays with the item: a form's name, say, or the end
+  // of a conditional block.
+  TPlace AppendPlace(const TItemEnd& item) const {
+    if (item.Next != ptSemiColon) return item.End;
+    if (!item.NextStart) return std::nullopt;
+    const bool adjacent =
+        item.End && TrimLeft(FSource.substr(*item.End, *item.NextStart - *item.End)).empty();
+    return adjacent || FollowsBlockWithSemiColon(*item.NextStart) ? item.End : item.NextStart;
+  }
+
+  // Whether the junk before a ";" holds a conditional block with a ";" of its own. With that block
+  // active, the later one ends something else.
+  bool FollowsBlockWithSemiColon(std::size_t offset) const {
+    bool semicolon = false;
+    bool closed = false;
+    TkvBasePasLex lexer;
+    for (Rescan(lexer, offset); lexer.TokenID() != ptNull; lexer.Next()) {
+      if (!lexer.IsJunk() && !lexer.IsCompilerDirective()) {
+        semicolon = closed = false;
+      } else if (lexer.TokenID() == ptSemiColon) {
+        semicolon = true;
+      } else if (lexer.TokenID() == ptEndIfDirect || lexer.TokenID() == ptIfEndDirect) {
+        closed = semicolon;
+      }
+    }
+    return closed;
+  }
+
   // In an inactive region or behind a stray token. A second clause beside it would not compile.
   bool HasUnparsedUses(TSection section, const TKeyword& keyword) const {
     TkvBasePasLex lexer;
-    lexer.InitDefinesDefinedByCompiler();
-    for (lexer.SetOrigin(std::u16string(FSource.substr(0, FEnd))); lexer.TokenID() != ptNull;
-         lexer.Next()) {
-      if (static_cast<std::size_t>(lexer.TokenPos()) < keyword.End) continue;
-      if (lexer.TokenID() == ptUses) return true;
-      if (section == TSection::Interface && lexer.TokenID() == ptImplementation &&
-          !lexer.IsJunk()) {
-        break;
-      }
+    Rescan(lexer, FEnd);
+    while (lexer.TokenID() != ptNull &&
+           (lexer.InIncludedText() || static_cast<std::size_t>(lexer.RunPos()) < keyword.End)) {
+      lexer.Next();
     }
-    return false;
+    return MeetsUses(lexer, section) || HasUsesInAnyInclude(section, keyword);
+  }
+
+  // Also in a file that only an inactive region includes, as one for another platform is.
+  bool HasUsesInAnyInclude(TSection section, const TKeyword& keyword) const {
+    // Each file only once, since no condition guards it here.
+    std::set<std::u16string> seen;
+    TkvBasePasLex lexer;
+    lexer.SetUseDefines(false);
+    lexer.SetIncludeHandler(std::make_shared<TFilteredIncludes>(
+        FIncludes, [&seen](auto& fileName, auto) { return seen.insert(fileName).second; }));
+    lexer.SetOrigin(std::u16string(FSource.substr(keyword.End, FEnd - keyword.End)));
+    return MeetsUses(lexer, section);
   }
 
   // The start of the next line if the keyword has its own to itself, and else right after it.
@@ -158,13 +240,16 @@ class TParsedSource : private TPasSyntaxTreeBuilder {
   }
 
   std::u16string_view FSource;
+  TIncludes FIncludes;
+  bool FIncludesZero = false;
+  std::u16string FBrokenInclude;
   TNodePtr FRoot;
-  std::size_t FEnd;           // of the source, without any text behind its final "end."
-  std::size_t FTakenEnd = 0;  // of the last token that the parser has taken
+  std::size_t FEnd;  // of the source, without any text behind its final "end."
+  TPlace FTakenEnd;  // of the last token that the parser has taken
   TptTokenKind FTaken = ptNull;
   TptTokenKind FTakenBefore = ptNull;
-  std::map<TSection, TKeyword> FKeywords;
-  std::map<const TSyntaxNode*, std::size_t> FItemEnds;  // where to append after a complete item
+  std::map<TSection, TKeyword> FKeywords;            // those in the source itself
+  std::map<const TSyntaxNode*, TItemEnd> FItemEnds;  // of the complete items
 };
 
 }  // namespace
@@ -175,15 +260,27 @@ bool TUsedUnits::Contains(std::u16string_view unitName) const {
          std::any_of(Implementation.begin(), Implementation.end(), same);
 }
 
-TUsedUnits GetUsedUnits(std::u16string_view source) {
-  const TParsedSource parsed(source);
-  return {std::u16string(parsed.OwnName()), parsed.UnitsUsedIn(TSection::Interface),
-          parsed.UnitsUsedIn(TSection::Implementation)};
+TUsedUnits GetUsedUnits(std::u16string_view source, const TIncludes& includes) {
+  const TParsedSource parsed(source, includes);
+  TUsedUnits used{std::u16string(parsed.OwnName()), parsed.UnitsUsedIn(TSection::Interface),
+                  parsed.UnitsUsedIn(TSection::Implementation)};
+
+  // An include that the grammar refuses must not hide the clause behind it, or its units would be
+  // added a second time. So look again, with only the includes before that one.
+  if (used.Implementation.empty() && !parsed.BrokenInclude().empty()) {
+    bool reached = false;
+    const auto earlier = std::make_shared<TFilteredIncludes>(includes, [&](auto& fileName, auto) {
+      reached |= fileName == parsed.BrokenInclude();
+      return !reached;
+    });
+    used.Implementation = TParsedSource(source, earlier).UnitsUsedIn(TSection::Implementation);
+  }
+  return used;
 }
 
-std::optional<TInsertion> PlanInsertion(std::u16string_view source, std::u16string_view unitName,
-                                        TSection section) {
-  const TParsedSource before(source);
+std::optional<TInsertion> PlanInsertion(std::u16string_view source, const TIncludes& includes,
+                                        std::u16string_view unitName, TSection section) {
+  const TParsedSource before(source, includes);
   section = before.Target(section);
   std::optional<TInsertion> insertion = before.Add(unitName, section);
   if (!insertion || SameText(unitName, before.OwnName())) return std::nullopt;
@@ -193,7 +290,7 @@ std::optional<TInsertion> PlanInsertion(std::u16string_view source, std::u16stri
   std::vector<std::u16string> expected = before.UnitsUsedIn(section);
   expected.emplace_back(unitName);
   const std::u16string edited = std::u16string(source).insert(insertion->Offset, insertion->Text);
-  if (TParsedSource(edited).UnitsUsedIn(section) != expected) return std::nullopt;
+  if (TParsedSource(edited, includes).UnitsUsedIn(section) != expected) return std::nullopt;
   return insertion;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <utility>
 
 #include "host/workspace/Addin.h"
 #include "platform/controls/Forms.h"
@@ -22,6 +24,9 @@ class CompilerTest : public testing::Test {
   CompilerTest() {
     fs::copy(fs::path(EXAMPLES) / "library", Ide.Dir.Native(), fs::copy_options::recursive);
     fs::copy(fs::path(EXAMPLES) / "project", Ide.Dir.Native(), fs::copy_options::recursive);
+    Ide.Dir.Write("Define.inc", "{$DEFINE NS}");
+    Ide.Dir.Write("Item.inc", "Rooms");
+    Ide.Dir.Write("Clause.inc", "uses Rooms;");
   }
 
   // The compiler's complaint, or nothing.
@@ -32,13 +37,8 @@ class CompilerTest : public testing::Test {
     return std::system(command.c_str()) == 0 ? "" : Ide.Dir.Read("fpc.log");
   }
 
-  // The edited file calls Clamp without using a unit that declares it.
-  void ExpectTheCommandMends(const std::string& edited, const std::string& main, TKey sectionKey) {
-    for (const char* options : {"", "-dX"}) {
-      EXPECT_NE(Compile(main, options).find("Identifier not found \"Clamp\""), std::string::npos)
-          << options;
-    }
-
+  // Picks Acme.Maths for the file's "Clamp", and saves. Gives the text.
+  std::string RunCommand(const std::string& edited, TKey sectionKey) {
     const Host::TAddin addin(Ide.Workspace, InstallAddin(Ide.Dir));
     WaitForBackgroundThreads();
     Host::TModule& module = Ide.Workspace.Modules().Open(Ide.Dir.Path(edited));
@@ -48,10 +48,17 @@ class CompilerTest : public testing::Test {
     };
     Ide.Workspace.Keyboard().Press(ShortCut('A', ssShift | ssCtrl));
     module.Buffer().Save();
+    return module.Buffer().Text();
+  }
 
+  // The edited file calls Clamp without using a unit that declares it.
+  void ExpectTheCommandMends(const std::string& edited, const std::string& main, TKey sectionKey) {
     for (const char* options : {"", "-dX"}) {
-      EXPECT_EQ(Compile(main, options), "") << module.Buffer().Text();
+      EXPECT_NE(Compile(main, options).find("Identifier not found \"Clamp\""), std::string::npos)
+          << options;
     }
+    const std::string text = RunCommand(edited, sectionKey);
+    for (const char* options : {"", "-dX"}) EXPECT_EQ(Compile(main, options), "") << text;
   }
 
   TTestIde Ide;
@@ -78,6 +85,14 @@ TEST_F(CompilerTest, AnyLayoutOfAClauseOrAKeywordCompilesAfterTheCommand) {
       {vkLeft, "unit #;\ninterface {$IFDEF X}\nconst A = 1; {$ENDIF}" + rest},
       {vkRight, "unit #;\ninterface\nimplementation { a long\ncomment }\n" + call},
       {vkRight, "unit #; interface implementation " + call},
+      {vkLeft,
+       "unit #; interface {$I Define.inc} uses {$IFDEF NS} Rooms; {$ELSE} B; {$ENDIF}" + rest},
+      {vkLeft, "unit #; interface uses Acme.Temperatures, {$I Item.inc};" + rest},
+      {vkLeft, "unit #; interface uses {$I Item.inc}, Acme.Temperatures;" + rest},
+      {vkLeft, "unit #;\ninterface\n{$I Define.inc}" + rest},
+      {vkLeft,
+       "unit #; interface uses {$IF Defined(B) or\n not Defined(C)} Rooms; {$ELSE} B; {$ENDIF}" +
+           rest},
   };
   int count = 0;
   for (auto [sectionKey, source] : layouts) {
@@ -85,6 +100,25 @@ TEST_F(CompilerTest, AnyLayoutOfAClauseOrAKeywordCompilesAfterTheCommand) {
     const std::string name = "layout" + std::to_string(++count);
     Ide.Dir.Write(name + ".pas", source.replace(source.find('#'), 1, name));
     ExpectTheCommandMends(name + ".pas", name + ".pas", sectionKey);
+  }
+}
+
+TEST_F(CompilerTest, WhatCompilesWithItsIncludesStillDoesAfterABox) {
+  const std::pair<std::string, std::string> layouts[] = {
+      {"{$I Clause.inc}", "could not be added to uses"},
+      {"{$IFDEF X}{$I Clause.inc}{$ENDIF}", "could not be added to uses"},
+      {"{$I Define.inc} uses {$IFDEF NS} Acme.Maths, {$ENDIF} Rooms;", "already in uses"},
+  };
+  int count = 0;
+  for (const auto& [section, box] : layouts) {
+    const std::string name = "layout" + std::to_string(++count);
+    std::ostringstream source;
+    source << "{Clamp} unit " << name << "; interface " << section << " implementation end.";
+    Ide.Dir.Write(name + ".pas", source.str());
+    EXPECT_EQ(RunCommand(name + ".pas", vkLeft), source.str());
+    EXPECT_EQ(std::exchange(Ide.ErrorBoxes, {}), std::vector{"Unit Acme.Maths " + box});
+    for (const char* options : {"", "-dX"})
+      EXPECT_EQ(Compile(name + ".pas", options), "") << section;
   }
 }
 

@@ -70,6 +70,8 @@ TEST_F(EndToEndTest, ADoubleClickConfirms) {
 
 TEST_F(EndToEndTest, WhenNothingIsAddedABoxSaysWhy) {
   Ide.Press(u"Ctrl+Shift+O Tab Tab Enter");  // stores the default scope names
+  Ide.Dir.Write("inc/Uses.inc", "uses Geometry;");
+  std::filesystem::create_symlink("/proc/self/mem", Ide.Dir.Native() / "Unreadable.inc");
   const std::string refused = "Unit System.Geometry could not be added to uses";
   const std::pair<std::string, std::string> cases[] = {
       {"unit U; interface var X: TCircles;", "No unit found for identifier TCircles"},
@@ -77,6 +79,9 @@ TEST_F(EndToEndTest, WhenNothingIsAddedABoxSaysWhy) {
        "Unit System.Geometry already in uses"},
       {"unit U; interface uses SYSTEM.Geometry; var X: TCircle;",
        "Unit System.Geometry already in uses"},
+      {"unit U; interface {$I INC\\uses.inc} var X: TCircle;",
+       "Unit System.Geometry already in uses"},
+      {"unit U; interface uses A; {$I Unreadable.inc} var X: TCircle;", refused},
       {"unit System.Geometry; interface var X: TCircle;", refused},
       {"program P; var X: TCircle; begin end.", refused},
       {"{TCircle} unit U; interface uses" + std::string(9000, '\t') + "A;", refused},

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "index/IncludeHandler.h"
 #include "index/TypeCache.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Paths.h"
@@ -66,8 +67,9 @@ TEST(RealLibrary, AUnitIsAddedToEachSectionOfEachUnit) {
     const std::string name = ToUtf8(ExtractFileName(file));
     SCOPED_TRACE(name);
     const std::string source = ToUtf8(DecodeTextFile(ReadFile(file)));
+    const auto includes = std::make_shared<TIncludeHandler>(ExtractFilePath(file));
     for (const TSection section : {TSection::Interface, TSection::Implementation}) {
-      if (check.Add(source, section)) {
+      if (check.Add(source, includes, section)) {
         ++added;
       } else {
         refused.push_back(name +
@@ -81,7 +83,9 @@ TEST(RealLibrary, AUnitIsAddedToEachSectionOfEachUnit) {
       ElementsAre(
           "jwaactiveds.pas implementation",   // the parse ends at "constref" in the interface
           "jwahtmlhelp.pas implementation",   // its only clause is in an inactive region
-          "jwantquery.pas implementation"));  // "constref" again
+          "jwalm.pas implementation",         // the parse ends at an included unit's heading
+          "jwantquery.pas implementation",    // "constref" again
+          "jwawindows.pas implementation"));  // it includes jwaactiveds.pas
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace Syntax;
+using DelphiTavrel::TIncludes;
 using DelphiTavrel::TSection;
 
 void Require(bool condition, const char* failure) {
@@ -17,9 +18,10 @@ void Require(bool condition, const char* failure) {
 }
 
 // Null when the text doesn't parse.
-TNodePtr Parse(std::string_view bytes) {
+TNodePtr Parse(std::string_view bytes, const TIncludes& includes) {
   TPasSyntaxTreeBuilder builder;
   builder.InitDefinesDefinedByCompiler();
+  builder.SetIncludeHandler(includes);
   try {
     return builder.Run(Platform::TStringStream(std::string(bytes), Platform::TEncoding::Utf8));
   } catch (const ESyntaxTreeException&) {
@@ -45,14 +47,14 @@ bool UsesTheUnit(const TSyntaxNode& root, TSection section) {
 
 }  // namespace
 
-bool TInsertionCheck::Add(std::string_view bytes, TSection section) {
+bool TInsertionCheck::Add(std::string_view bytes, const TIncludes& includes, TSection section) {
   FBuffer.Replace(0, 0, bytes);
   const Platform::TScopeExit empty([this] {
     while (FBuffer.Undo()) {
     }
   });
 
-  const bool added = DelphiTavrel::AddUnitToUses(u"Added.One", section);
+  const bool added = DelphiTavrel::AddUnitToUses(includes, u"Added.One", section);
   const std::string& edited = FBuffer.Text();
   if (!added) {
     Require(edited == bytes, "A refusal has changed the text");
@@ -61,8 +63,8 @@ bool TInsertionCheck::Add(std::string_view bytes, TSection section) {
   Require(DiffersByRun(bytes, edited, ",\r\n  Added.One") ||
               DiffersByRun(bytes, edited, "\r\nuses\r\n  Added.One;\r\n"),
           "The text differs by more than the inserted run");
-  if (Parse(bytes)) {
-    const TNodePtr root = Parse(edited);
+  if (Parse(bytes, includes)) {
+    const TNodePtr root = Parse(edited, includes);
     Require(root != nullptr, "The text no longer parses");
     Require(UsesTheUnit(*root, section), "The text does not use the unit");
   }

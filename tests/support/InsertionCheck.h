@@ -11,7 +11,8 @@ class TInsertionCheck {
   // False when the command refuses, which leaves the text as it was. Otherwise the text differs by
   // one inserted run, and if it parsed before, it still parses and uses the unit. Raises
   // std::logic_error when that is not so.
-  bool Add(std::string_view bytes, DelphiTavrel::TSection section);
+  bool Add(std::string_view bytes, const DelphiTavrel::TIncludes& includes,
+           DelphiTavrel::TSection section);
 
  private:
   TTestIde FIde;

@@ -127,7 +127,7 @@ std::u16string_view TkvBasePasLex::IncludeName() const {
 }
 
 void TkvBasePasLex::OpenInclude() {
-  if (!FIncludingBuffers.empty() && ++FNestedIncludes > MaxNestedIncludes) return;
+  if (InIncludedText() && ++FNestedIncludes > MaxNestedIncludes) return;
   std::u16string content;
   std::u16string fileName;
   if (FIncludingBuffers.size() >= MaxIncludeDepth ||

@@ -62,6 +62,8 @@ class TkvBasePasLex {
 
   const TBufferRec& Buffer() const { return FBuffer; }
   TFileName FileName() const { return FBuffer.FileName; }
+  // Positions then count in that text, not in the main one.
+  bool InIncludedText() const { return !FIncludingBuffers.empty(); }
   TBuild Build() const { return FBuild; }
   // Grows with every token, so it tells whether the lexer has moved.
   std::size_t TokensScanned() const { return FTokensScanned; }

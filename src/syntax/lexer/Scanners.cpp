@@ -180,7 +180,7 @@ void TkvBasePasLex::ScanToken() {
 // comment that was left open.
 void TkvBasePasLex::ScanEndOfText() {
   FTokenID = ptNull;
-  if (!FIncludingBuffers.empty()) {
+  if (InIncludedText()) {
     FBuffer = std::move(FIncludingBuffers.back());
     FIncludingBuffers.pop_back();
     BeginToken();
