@@ -19,7 +19,7 @@ bool TIncludeHandler::GetIncludeText(std::u16string_view /*parentFileName*/,
   fileName.clear();
   if (!HasValidPathChars(includeName)) return false;
   std::u16string path = CombinePath(FPath, includeName);
-  const std::u16string onDisk = FromUtf8(FPathFinder.Find(path).native());
+  const std::u16string onDisk = FromNative(FPathFinder.Find(path).native());
   const std::optional<std::size_t> size = FileSize(onDisk);
   if (!size) return false;
 

@@ -45,6 +45,27 @@ TEST(EditBuffer, TextThatTheEncodingCannotHoldIsNotSaved) {
   EXPECT_TRUE(buffer.IsModified());
 }
 
+TEST(EditBuffer, ASaveChangesOnlyTheFileThatWasOpenedAndOnlyWhileItMay) {
+  namespace fs = std::filesystem;
+  const TTempDir dir;
+  const fs::path opened = dir.Native() / "a.pas";
+  const std::function<void()> changes[] = {
+      [&] { fs::rename(opened, dir.Native() / "A.pas"); },
+      [&] { fs::rename(dir.Native() / "link", opened); },
+      [&] { fs::permissions(opened, fs::perms::owner_read); },
+  };
+  fs::create_symlink("A.pas", dir.Native() / "link");
+  for (const auto& change : changes) {
+    fs::remove(opened);
+    TEditBuffer buffer(dir.Write("a.pas", "old"));
+    buffer.Replace(0, 0, "x");
+    change();
+    EXPECT_THROW(buffer.Save(), EInOutError);
+    EXPECT_EQ(dir.Read("a.pas"), "old");
+    EXPECT_TRUE(buffer.IsModified());
+  }
+}
+
 TEST(EditBuffer, EachWriterIsOneStepOfTheHistoryAndTheCursorKeepsItsText) {
   TTestIde ide;
   TModule& module = ide.Open("a.pas", "abc\ndef");

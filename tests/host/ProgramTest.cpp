@@ -13,11 +13,12 @@ using testing::HasSubstr;
 
 class ProgramTest : public testing::Test {
  protected:
-  // Runs the real program in the folder, without a display, and gives its exit status.
-  int Run(const std::string& arguments) const {
+  // Runs the real program in the folder, without a display, and gives its exit status. It takes the
+  // place of a shell that has run the preparation.
+  int Run(const std::string& arguments, const std::string& preparation = ":") const {
     const std::string command =
-        "cd '" + Dir.Native().native() +
-        "' && env -u DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=\"$PWD\" '" + HOST_PROGRAM +
+        "cd '" + Dir.Native().native() + "' && " + preparation +
+        " && exec env -u DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME=\"$PWD\" '" + HOST_PROGRAM +
         "' --addin '" + Platform::ToUtf8(TEST_ADDIN) + "' " + arguments + " >out 2>err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -37,6 +38,25 @@ TEST_F(ProgramTest, PlaysTheKeysAndDropsWhatIsNotSaved) {
   EXPECT_EQ(Run("--keys ''"), 0);
   EXPECT_EQ(Run("--keys Ctrl+E a.pas"), 1);
   EXPECT_THAT(Dir.Read("out"), HasSubstr("Raised <b>\n"));
+}
+
+TEST_F(ProgramTest, SavesTheFileThatWasNamedWhateverLiesBesideIt) {
+  Dir.Write("A\xE4.pas", "first");
+  Dir.Write("A\xF6.pas", "second");
+  EXPECT_EQ(Run("--keys 'x Ctrl+S' 'A\xF6.pas'", "touch .tavrel-$$-0.tmp .tavrel-$$-1.tmp"), 0);
+  EXPECT_EQ(Dir.Read("A\xE4.pas"), "first");
+  EXPECT_EQ(Dir.Read("A\xF6.pas"), "xsecond");
+}
+
+TEST_F(ProgramTest, ASavePastTheLimitOnFileSizesShowsABox) {
+  const std::string text(20'000, '\n');
+  Dir.Write("a.pas", text);
+  EXPECT_EQ(Run("--keys 'x Ctrl+S' a.pas", "ulimit -f 16"), 1);
+  EXPECT_THAT(Dir.Read("out"), HasSubstr("Cannot write file"));
+  EXPECT_TRUE(Dir.Read("a.pas") == text);
+  for (const auto& entry : std::filesystem::directory_iterator(Dir.Native())) {
+    EXPECT_NE(entry.path().extension(), ".tmp");
+  }
 }
 
 TEST_F(ProgramTest, OneLineNamesWhatKeepsItFromStarting) {

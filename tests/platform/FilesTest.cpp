@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
@@ -22,6 +24,17 @@ TEST(Files, AreFoundByWindowsPaths) {
   EXPECT_EQ(ReadFile(dir.Path("inc/MORE.INC")), "mixed");
   EXPECT_TRUE(DirectoryExists(dir.Path("INC\\")));
   EXPECT_EQ(NativePath(dir.Path("INC\\New.inc")), dir.Native() / "inc/New.inc");
+}
+
+TEST(Files, NamesThatAreNotUtf8StayApart) {
+  const TTempDir dir;
+  const std::string names[] = {"A\xE4", "A\xF6", "A\uFFFD", "A\xED\xB3\xA4", "A\U0001F4A4\xF0\x9F"};
+  for (const std::string& name : names) dir.Write(name, name);
+  std::vector<std::string> contents;
+  for (const std::u16string& file : GetFiles(dir.Path(), false)) contents.push_back(ReadFile(file));
+  EXPECT_THAT(contents, testing::UnorderedElementsAreArray(names));
+  EXPECT_EQ(dir.Read("a\xF6"), "A\xF6");
+  EXPECT_FALSE(FileExists(dir.Path("A\xFC")));
 }
 
 TEST(Files, OnlyARegularFileExists) {
@@ -76,10 +89,39 @@ TEST(Files, ReplacingKeepsLinksAndPermissionsAndLeavesNothingBehind) {
   EXPECT_EQ(ReadFile(file), "new");
   EXPECT_EQ(fs::status(dir.Native() / "real.pas").permissions(), fs::perms::owner_all);
 
+  fs::remove(dir.Native() / "real.pas");
+  WriteFileAtomically(dir.Path("link.pas"), "back");
+  EXPECT_EQ(ReadFile(file), "back");
+
   fs::create_directory(dir.Native() / "folder");
-  EXPECT_THROW(WriteFileAtomically(dir.Path("folder"), "x"), EInOutError);
-  EXPECT_THROW(WriteFileAtomically(dir.Path("none/file"), "x"), EInOutError);
+  fs::create_symlink("loop", dir.Native() / "loop");
+  fs::create_symlink("none/../real.pas", dir.Native() / "astray");
+  ASSERT_EQ(mkfifo((dir.Native() / "pipe").c_str(), 0600), 0);
+  for (const char* name : {"folder", "none/file", "loop", "astray", "pipe"}) {
+    EXPECT_THROW(WriteFileAtomically(dir.Path(name), "x"), EInOutError) << name;
+  }
   EXPECT_THAT(GetFiles(dir.Path(), true), ElementsAre(dir.Path("link.pas"), file));
+}
+
+TEST(Files, ReplacingKeepsOwnerAndGroupAsFarAsItMay) {
+  const TTempDir dir;
+  const auto file = dir.Write("a.pas", "");
+  const fs::path native = dir.Native() / "a.pas";
+  if (chown(native.c_str(), 1000, 1001) != 0) GTEST_SKIP() << "Only the superuser can set this up";
+  const auto ownersAfterWriting = [&] {
+    WriteFileAtomically(file, "new");
+    struct stat status {};
+    stat(native.c_str(), &status);
+    return std::pair<int, int>(status.st_uid, status.st_gid);
+  };
+  EXPECT_EQ(ownersAfterWriting(), std::pair(1000, 1001));
+
+  // Another user, who is in the file's group.
+  fs::permissions(dir.Native(), fs::perms::all);
+  const gid_t group = 1001;
+  EXPECT_EXIT(std::_Exit(setgroups(1, &group) != 0 || setgid(1002) != 0 || setuid(1002) != 0 ||
+                         ownersAfterWriting() != std::pair(1002, 1001)),
+              testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

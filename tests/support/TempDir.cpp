@@ -21,7 +21,7 @@ TTempDir::~TTempDir() {
 }
 
 std::u16string TTempDir::Path(std::string_view relative) const {
-  return Platform::FromUtf8((relative.empty() ? FPath : FPath / relative).native());
+  return Platform::FromNative((relative.empty() ? FPath : FPath / relative).native());
 }
 
 std::u16string TTempDir::Write(std::string_view relative, std::string_view bytes) const {

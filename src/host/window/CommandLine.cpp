@@ -1,13 +1,14 @@
 #include "host/window/CommandLine.h"
 
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
 #include "platform/runtime/Encoding.h"
+#include "platform/runtime/Environment.h"
 #include "platform/runtime/Errors.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Text.h"
 
 namespace Host {
@@ -24,12 +25,14 @@ namespace {
 
 std::u16string DefaultAddin() {
   const auto program = std::filesystem::read_symlink("/proc/self/exe");
-  return FromUtf8((program.parent_path().parent_path() / "lib/libTavrel290.so").native());
+  return FromNative((program.parent_path().parent_path() / "lib/libTavrel290.so").native());
 }
 
+// Not by way of Qt, which loses the bytes of a folder's name that are not UTF-8.
 std::u16string DefaultSettings() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return Concat(folder.toStdU16String(), u"/tavrel/host.ini");
+  std::u16string folder = GetEnvironmentVariable(u"XDG_CONFIG_HOME").value_or(u"");
+  if (IsRelativePath(folder)) folder = GetEnvironmentVariable(u"HOME").value_or(u"") + u"/.config";
+  return folder + u"/tavrel/host.ini";
 }
 
 void ParseFile(const std::u16string& argument, TCommandLine& commandLine) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <iostream>
 
 #include "host/window/CommandLine.h"
@@ -22,9 +23,11 @@ void PrintSevereOnly(QtMsgType type, const QMessageLogContext& /*context*/, cons
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write past the limit on file sizes is to fail like any other, not to kill unsaved text.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(Platform::FromUtf8(argv[i]));
+    for (int i = 1; i < argc; ++i) arguments.push_back(Platform::FromNative(argv[i]));
     const Host::TCommandLine commandLine = Host::ParseCommandLine(arguments);
 
     ChoosePlatform();

@@ -30,7 +30,7 @@ TProject::TProject(std::u16string_view folder, const TSettings& settings)
   }
   if (FFileName.empty()) {
     const std::string name = std::filesystem::canonical(NativePath(folder)).filename();
-    FFileName = CombinePath(ExpandFileName(folder), FromUtf8(name + ".dpr"));
+    FFileName = CombinePath(ExpandFileName(folder), FromNative(name + ".dpr"));
   }
 }
 

@@ -26,6 +26,7 @@ std::optional<std::string> Transcode(std::string_view bytes, TEncoding from, TEn
 
 TSourceFile::TSourceFile(std::u16string fileName) : FFileName(std::move(fileName)) {
   const std::string bytes = ReadFile(FFileName);
+  FOpened = ResolvedPath(FFileName);
   FEncoding = DetectEncoding(bytes);
   FMark = ByteOrderMark(FEncoding);
   if (FMark.empty() && LooksLikeUtf8(bytes)) FEncoding = TEncoding::Utf8;
@@ -36,11 +37,14 @@ TSourceFile::TSourceFile(std::u16string fileName) : FFileName(std::move(fileName
 }
 
 void TSourceFile::Save(std::string_view text) {
+  const auto require = [this](bool condition, std::u16string_view failure) {
+    if (!condition) throw EInOutError(Concat(u"Cannot save \"", FFileName, u"\". ", failure));
+  };
   const auto content = Transcode(text, TEncoding::Utf8, FEncoding);
-  if (!content) {
-    throw EInOutError(Concat(u"Cannot save \"", FFileName,
-                             u"\". The text has characters that an ANSI file cannot hold"));
-  }
+  require(content.has_value(), u"The text has characters that an ANSI file cannot hold");
+  // A link was changed, or the file is gone and another differs from it in letter case only.
+  require(ResolvedPath(FFileName) == FOpened, u"The name now leads to another file");
+  require(!FileIsReadOnly(FFileName), u"The file is read only");
   WriteFileAtomically(FFileName, std::string(FMark) + *content);
   FText = text;
 }

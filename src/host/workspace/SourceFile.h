@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,13 @@ class TSourceFile {
   // Without write permission, or UTF-16 so malformed that it couldn't be written back as it is.
   bool IsReadOnly() const { return FReadOnly; }
 
-  // Raises, and leaves the file as it is, when its encoding can't hold the text.
+  // Raises, and leaves the file as it is, when its encoding can't hold the text, when it has become
+  // read-only, or when its name has come to lead to another file.
   void Save(std::string_view text);
 
  private:
   std::u16string FFileName;
+  std::filesystem::path FOpened;  // where the name led then
   Platform::TEncoding FEncoding;
   std::string_view FMark;
   std::string FText;

@@ -11,6 +11,8 @@ namespace Platform {
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
+// A malformed byte of a native name is kept as its sum with this.
+constexpr char16_t EscapeBase = 0xDC00;
 
 // Windows-1252 is Latin-1 apart from the bytes $80 to $9F. The five it leaves unassigned stand for
 // themselves.
@@ -61,6 +63,16 @@ void Append(std::u16string& text, char32_t c) {
     text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
     text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
   }
+}
+
+void Append(std::string& bytes, char32_t c) {
+  if (c < 0x80) {
+    bytes += static_cast<char>(c);
+    return;
+  }
+  int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  bytes += static_cast<char>(0xFF80 >> following | c >> 6 * following);
+  while (following-- > 0) bytes += static_cast<char>(0x80 | (c >> 6 * following & 0x3F));
 }
 
 std::u16string WithoutLoneSurrogates(std::u16string_view text) {
@@ -174,16 +186,7 @@ bool FitsAnsi(std::u16string_view text) {
 std::string ToUtf8(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
-  while (!text.empty()) {
-    const char32_t c = TakeCodePoint(text);
-    if (c < 0x80) {
-      bytes += static_cast<char>(c);
-      continue;
-    }
-    int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-    bytes += static_cast<char>(0xFF80 >> following | c >> 6 * following);
-    while (following-- > 0) bytes += static_cast<char>(0x80 | (c >> 6 * following & 0x3F));
-  }
+  while (!text.empty()) Append(bytes, TakeCodePoint(text));
   return bytes;
 }
 
@@ -192,6 +195,36 @@ std::u16string FromUtf8(std::string_view bytes) {
   text.reserve(bytes.size());
   while (!bytes.empty()) Append(text, TakeCodePoint(bytes));
   return text;
+}
+
+std::u16string FromNative(std::string_view bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    std::string_view taken = bytes;
+    const char32_t c = TakeCodePoint(bytes);
+    taken.remove_suffix(bytes.size());
+    if (c != Replacement || taken == "\uFFFD") {
+      Append(text, c);
+    } else {
+      for (const char byte : taken) Append(text, EscapeBase + static_cast<std::uint8_t>(byte));
+    }
+  }
+  return text;
+}
+
+std::string ToNative(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  while (!text.empty()) {
+    if (text.front() >= EscapeBase + 0x80 && text.front() <= EscapeBase + 0xFF) {
+      bytes += static_cast<char>(text.front() - EscapeBase);
+      text.remove_prefix(1);
+    } else {
+      Append(bytes, TakeCodePoint(text));
+    }
+  }
+  return bytes;
 }
 
 std::size_t Utf8Length(std::string_view bytes, std::size_t units) {

@@ -30,6 +30,12 @@ bool FitsAnsi(std::u16string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view bytes);
 
+// For what the system hands over as bytes: file names, arguments, the environment. This is UTF-8,
+// but a malformed byte becomes half a surrogate pair and comes back as it was, so that two names
+// never decode alike.
+std::u16string FromNative(std::string_view bytes);
+std::string ToNative(std::u16string_view text);
+
 // How many of the bytes decode to the first so many UTF-16 code units. Never splits a character.
 std::size_t Utf8Length(std::string_view bytes, std::size_t units);
 

@@ -13,9 +13,9 @@ std::optional<std::u16string> GetEnvironmentVariable(std::u16string_view name) {
     const std::string_view variable = *entry;
     const std::size_t equals = variable.find('=');
     if (equals == 0 || equals == std::string_view::npos) continue;
-    const std::u16string candidate = FromUtf8(variable.substr(0, equals));
-    if (candidate == name) return FromUtf8(variable.substr(equals + 1));
-    if (!found && SameText(candidate, name)) found = FromUtf8(variable.substr(equals + 1));
+    const std::u16string candidate = FromNative(variable.substr(0, equals));
+    if (candidate == name) return FromNative(variable.substr(equals + 1));
+    if (!found && SameText(candidate, name)) found = FromNative(variable.substr(equals + 1));
   }
   return found;
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Errors.h"
@@ -23,11 +24,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As many as the system follows in one path.
+constexpr int MaxLinks = 40;
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 [[noreturn]] void Fail(std::u16string_view action, std::u16string_view path,
                        std::error_code error) {
   throw EInOutError(Concat(u"Cannot ", action, u" \"", path, u"\". ", FromUtf8(error.message())));
+}
+
+void RequireRegular(const struct stat& status, std::u16string_view action,
+                    std::u16string_view path) {
+  if (!S_ISREG(status.st_mode)) {
+    throw EInOutError(Concat(u"Cannot ", action, u" \"", path, u"\". Not a regular file"));
+  }
 }
 
 class TOpenFile {
@@ -58,9 +69,7 @@ void ReadPieces(std::u16string_view path, const TByteSink& take) {
   const TOpenFile file(NativePath(path), O_RDONLY | O_NONBLOCK);
   struct stat status {};
   if (!file.IsOpen() || fstat(file.Handle(), &status) != 0) Fail(u"open file", path, LastError());
-  if (!S_ISREG(status.st_mode)) {
-    throw EInOutError(Concat(u"Cannot open file \"", path, u"\". Not a regular file"));
-  }
+  RequireRegular(status, u"open file", path);
 
   std::array<char, 16384> buffer;
   while (const ssize_t count = read(file.Handle(), buffer.data(), buffer.size())) {
@@ -78,10 +87,25 @@ bool WriteAll(const TOpenFile& file, std::string_view bytes) {
   return true;
 }
 
-fs::path TemporaryNameBeside(const fs::path& target) {
+// Gives the new file's name. A killed process with the same id may have left some names behind.
+fs::path CreateTemporaryIn(const fs::path& folder, std::optional<TOpenFile>& file) {
   static std::atomic<unsigned> serial;
-  return target.parent_path() /
-         (".tavrel-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
+  fs::path name;
+  do {
+    name =
+        folder / (".tavrel-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
+    file.emplace(name, O_WRONLY | O_CREAT | O_EXCL);
+  } while (!file->IsOpen() && errno == EEXIST);
+  return name;
+}
+
+// Only the superuser may give a file away; others can still keep a group that they belong to.
+bool CopyAccessRights(const struct stat& from, const TOpenFile& to) {
+  if (fchown(to.Handle(), from.st_uid, from.st_gid) != 0) {
+    std::ignore = fchown(to.Handle(), static_cast<uid_t>(-1), from.st_gid);
+  }
+  // Last, since a change of owner clears some of the bits.
+  return fchmod(to.Handle(), from.st_mode & ALLPERMS) == 0;
 }
 
 }  // namespace
@@ -95,7 +119,7 @@ const TPathFinder::TEntries& TPathFinder::EntriesOf(const std::string& folder) {
   for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end;
        !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename();
-    std::string& first = known->second[LowerCase(FromUtf8(name))];
+    std::string& first = known->second[LowerCase(FromNative(name))];
     if (first.empty() || name < first) first = name;
   }
   return known->second;
@@ -103,11 +127,11 @@ const TPathFinder::TEntries& TPathFinder::EntriesOf(const std::string& folder) {
 
 fs::path TPathFinder::Find(std::u16string_view path) {
   const std::u16string slashed = WithForwardSlashes(path);
-  if (std::string spelled = ToUtf8(slashed); Exists(spelled)) return spelled;
+  if (std::string spelled = ToNative(slashed); Exists(spelled)) return spelled;
 
   std::string found;
   for (const std::u16string& name : Split(slashed, u'/')) {
-    std::string spelling = ToUtf8(name);
+    std::string spelling = ToNative(name);
     if (!name.empty() && !Exists(found + spelling)) {
       const TEntries& entries = EntriesOf(found);
       if (const auto entry = entries.find(LowerCase(name)); entry != entries.end()) {
@@ -121,7 +145,20 @@ fs::path TPathFinder::Find(std::u16string_view path) {
 }
 
 std::u16string ExpandFileName(std::u16string_view path) {
-  return FromUtf8((fs::current_path() / NativePath(path)).native());
+  return FromNative((fs::current_path() / NativePath(path)).native());
+}
+
+fs::path ResolvedPath(std::u16string_view path) {
+  fs::path file = fs::path(".") / NativePath(path);
+  for (int links = 0; links <= MaxLinks; ++links) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.parent_path(), error);
+    if (error) Fail(u"reach file", path, error);
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) return folder / file.filename();
+    file = folder / target;
+  }
+  Fail(u"reach file", path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 bool FileExists(std::u16string_view path) { return TypeOf(path) == fs::file_type::regular; }
@@ -188,22 +225,22 @@ void WriteFileAtomically(std::u16string_view path, std::string_view bytes) {
 
 void WriteFileAtomically(std::u16string_view path,
                          const std::function<void(const TByteSink&)>& produce) {
-  std::error_code error;
-  const fs::path target = fs::weakly_canonical(NativePath(path), error);
-  if (error) Fail(u"create file", path, error);
+  const fs::path target = ResolvedPath(path);
+  struct stat old {};
+  const bool replaces = stat(target.c_str(), &old) == 0;
+  if (replaces) RequireRegular(old, u"create file", path);
 
-  const fs::path temporary = TemporaryNameBeside(target);
-  const TOpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-  if (!file.IsOpen()) Fail(u"create file", path, LastError());
+  std::optional<TOpenFile> file;
+  const fs::path temporary = CreateTemporaryIn(target.parent_path(), file);
+  if (!file->IsOpen()) Fail(u"create file", path, LastError());
   const TScopeExit removeIfLeft([&temporary] { unlink(temporary.c_str()); });
   const auto check = [path](bool done) {
     if (!done) Fail(u"write file", path, LastError());
   };
 
-  struct stat old {};
-  if (stat(target.c_str(), &old) == 0) check(fchmod(file.Handle(), old.st_mode & ALLPERMS) == 0);
-  produce([&](std::string_view bytes) { check(WriteAll(file, bytes)); });
-  check(fsync(file.Handle()) == 0 && rename(temporary.c_str(), target.c_str()) == 0);
+  if (replaces) check(CopyAccessRights(old, *file));
+  produce([&](std::string_view bytes) { check(WriteAll(*file, bytes)); });
+  check(fsync(file->Handle()) == 0 && rename(temporary.c_str(), target.c_str()) == 0);
 }
 
 std::vector<std::u16string> GetFiles(std::u16string_view folder, bool recursive) {
@@ -217,7 +254,7 @@ std::vector<std::u16string> GetFiles(std::u16string_view folder, bool recursive)
 
     struct stat status {};
     if (stat(current.c_str(), &status) != 0) {
-      Fail(u"read folder", FromUtf8(current.native()), LastError());
+      Fail(u"read folder", FromNative(current.native()), LastError());
     }
     if (!visited.emplace(status.st_dev, status.st_ino).second) continue;
 
@@ -227,12 +264,12 @@ std::vector<std::u16string> GetFiles(std::u16string_view folder, bool recursive)
          entry.increment(error)) {
       entries.push_back(*entry);
     }
-    if (error) Fail(u"read folder", FromUtf8(current.native()), error);
+    if (error) Fail(u"read folder", FromNative(current.native()), error);
     std::sort(entries.begin(), entries.end());
 
     for (const fs::directory_entry& entry : entries) {
       if (entry.is_regular_file(error)) {
-        files.push_back(FromUtf8(entry.path().native()));
+        files.push_back(FromNative(entry.path().native()));
       } else if (recursive && entry.is_directory(error)) {
         pending.insert(entry.is_symlink(error) ? pending.end() : pending.begin(), entry.path());
       }

@@ -32,6 +32,10 @@ class TPathFinder {
 // NativePath as text, from the root.
 std::u16string ExpandFileName(std::u16string_view path);
 
+// Where a path leads: from the root, and with all links followed. The file need not exist, but its
+// folder must.
+std::filesystem::path ResolvedPath(std::u16string_view path);
+
 // Only a regular file counts, so that reading one that exists never blocks.
 bool FileExists(std::u16string_view path);
 bool DirectoryExists(std::u16string_view path);
@@ -54,7 +58,10 @@ void ReadTextFile(std::u16string_view path,
                   const std::function<void(std::u16string_view piece)>& take);
 
 // Replaces the file in one step: a reader sees the old content or the new, and a failure leaves the
-// old. An existing file keeps its permissions, and a link stays a link.
+// old. A symbolic link stays and its target is written, even one that is gone. The file keeps its
+// permission bits, and its owner and group as far as the process may set them. It is a new file all
+// the same: other hard links keep the old content, and access lists and extended attributes are not
+// carried over. Whether it is read-only is for the caller to ask.
 void WriteFileAtomically(std::u16string_view path, std::string_view bytes);
 // The same for content that is written piece by piece.
 using TByteSink = std::function<void(std::string_view bytes)>;

@@ -35,12 +35,12 @@ std::vector<std::string> LoadedModules() {
 std::u16string GetModuleFileName(const void* address) {
   Dl_info module{};
   Assert(dladdr(address, &module) != 0);
-  return ExpandFileName(FromUtf8(module.dli_fname));
+  return ExpandFileName(FromNative(module.dli_fname));
 }
 
 void KeepModuleLoaded(std::u16string_view name) {
   for (const std::string& file : LoadedModules()) {
-    if (SameText(ExtractFileName(FromUtf8(file)), name)) {
+    if (SameText(ExtractFileName(FromNative(file)), name)) {
       dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
     }
   }
@@ -50,7 +50,7 @@ TLibrary::TLibrary(std::u16string fileName)
     : FFileName(std::move(fileName)), FHandle(nullptr, dlclose) {
   if (!FileExists(FFileName)) Fail(FFileName, "No such file");
   // A bare name would be looked for among the system's libraries.
-  FHandle.reset(dlopen(ToUtf8(ExpandFileName(FFileName)).c_str(), RTLD_NOW | RTLD_LOCAL));
+  FHandle.reset(dlopen(ToNative(ExpandFileName(FFileName)).c_str(), RTLD_NOW | RTLD_LOCAL));
   if (!FHandle) Fail(FFileName, dlerror());
 }
 
