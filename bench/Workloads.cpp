@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Platform;
 
-std::u16string Text(const fs::path& path) { return FromUtf8(path.native()); }
+std::u16string Text(const fs::path& path) { return FromNative(path.native()); }
 
 std::string WithUnitPrefix(const std::string& bytes, std::u16string_view prefix) {
   std::u16string text = DecodeTextFile(bytes);
@@ -66,7 +66,7 @@ class TIde : public IDisplay {
 std::vector<fs::path> UnitFiles(const fs::path& folder) {
   std::vector<fs::path> units;
   for (const std::u16string& file : GetFiles(Text(folder), /*recursive=*/true)) {
-    if (DelphiTavrel::IsUnitFile(file)) units.emplace_back(ToUtf8(file));
+    if (DelphiTavrel::IsUnitFile(file)) units.emplace_back(ToNative(file));
   }
   return units;
 }
@@ -76,14 +76,16 @@ void MakeHome(const fs::path& home, const fs::path& library, int copies) {
   fs::copy_file(ADDIN_LIBRARY, home / "addin.so");
   if (copies == 1) return fs::create_directory_symlink(library, home / "source");
 
-  for (int i = 0; i < copies; ++i) {
-    const fs::path copy = home / "source" / std::to_string(i);
-    fs::create_directories(copy);
-    fs::copy(library, copy, fs::copy_options::recursive);
-    for (const fs::path& unit : UnitFiles(copy)) {
-      const std::string renamed =
-          WithUnitPrefix(ReadFile(Text(unit)), u"Copy" + IntToStr(i) + u".");
-      std::ofstream(unit, std::ios::binary) << renamed;
+  // The files as the index finds them, so that a broken link or a loop of links does no harm.
+  for (const std::u16string& file : GetFiles(Text(library), /*recursive=*/true)) {
+    const std::string bytes = ReadFile(file);
+    const bool isUnit = DelphiTavrel::IsUnitFile(file);
+    const fs::path relative = fs::path(ToNative(file)).lexically_relative(library);
+    for (int i = 0; i < copies; ++i) {
+      const fs::path copy = home / "source" / std::to_string(i) / relative;
+      fs::create_directories(copy.parent_path());
+      std::ofstream(copy, std::ios::binary)
+          << (isUnit ? WithUnitPrefix(bytes, u"Copy" + IntToStr(i) + u".") : bytes);
     }
   }
 }
@@ -99,18 +101,22 @@ void Rebuild(const fs::path& home) {
 }
 
 double TimeRequest(const fs::path& home) {
-  std::string symbol;
-  std::getline(std::ifstream(IndexFile(home)), symbol, '=');
-  std::ofstream(home / "Caret.pas") << symbol;
+  if (fs::is_empty(IndexFile(home))) throw std::runtime_error("The library declares nothing");
+  // Not every name can be asked for, "&Type" for one, and all cost the same. So the edited file
+  // declares its own.
+  const fs::path edited = home / "edited" / "Caret.pas";
+  fs::create_directories(edited.parent_path());
+  std::ofstream(edited) << "unit Caret; interface const\nWanted = 1;";
 
   TIde ide(home);
   ide.Workspace.Modules().AddProject(Text(home / "source"));
-  ide.Workspace.Modules().Open(Text(home / "Caret.pas"));
+  ide.Workspace.Modules().AddProject(Text(edited.parent_path()));
+  ide.Workspace.Modules().Open(Text(edited)).View().SetCursorPos({1, 2});
   // The first request also loads the index file, which is measured by itself.
   for (int request = 0; request < 2; ++request) {
     ide.Stopwatch = {};
     if (!ide.Workspace.Keyboard().Press(ShortCut('A', ssShift | ssCtrl))) {
-      throw std::runtime_error("The library declares nothing");
+      throw std::runtime_error("The request has failed");
     }
   }
   return ide.SecondsToPopup;
