@@ -14,7 +14,8 @@ make_scratch
 {
   sed -n 's/^\(RESERVED\|WORD\)(\(.*\))$/" \2 "/p' src/syntax/lexer/TokenKinds.def
   printf '"%s"\n' '{$IFDEF X}' '{$IFNDEF X}' '{$IF ' '{$ELSEIF ' '{$ELSE}' '{$ENDIF}' '{$DEFINE X}' \
-    '{$UNDEF X}' '{$I a}' '(*$I a*)' '{$R+}' '(*' '*)' '//' ':=' '..' '>=' "'''\\x0A" '\x0D\x0A'
+    '{$UNDEF X}' '{$I a}' '{$I b}' '~' '(*$I a*)' '{$R+}' '(*' '*)' '//' ':=' '..' '>=' \
+    "'''\\x0A" '\x0D\x0A'
 } >"$scratch/words"
 
 fuzz() {
