@@ -117,8 +117,9 @@ TEST_F(CompilerTest, WhatCompilesWithItsIncludesStillDoesAfterABox) {
     Ide.Dir.Write(name + ".pas", source.str());
     EXPECT_EQ(RunCommand(name + ".pas", vkLeft), source.str());
     EXPECT_EQ(std::exchange(Ide.ErrorBoxes, {}), std::vector{"Unit Acme.Maths " + box});
-    for (const char* options : {"", "-dX"})
+    for (const char* options : {"", "-dX"}) {
       EXPECT_EQ(Compile(name + ".pas", options), "") << section;
+    }
   }
 }
 
