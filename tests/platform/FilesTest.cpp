@@ -47,6 +47,25 @@ TEST(Files, OnlyARegularFileExists) {
   EXPECT_THAT(GetFiles(dir.Path(), true), testing::IsEmpty());
 }
 
+TEST(Files, AFileInAClosedFolderIsNotTakenForMissing) {
+  const TTempDir dir;
+  const auto file = dir.Write("closed/a.inc", "");
+  fs::permissions(dir.Native(), fs::perms::all);
+  fs::permissions(dir.Native() / "closed", fs::perms::none);
+  const auto askAsPlainUser = [&] {
+    if (geteuid() == 0 && setuid(1002) != 0) return 1;
+    if (FileSize(dir.Path("none/a.inc")) || FileSize(dir.Path("closed"))) return 2;
+    try {
+      FileSize(file);
+    } catch (const EInOutError&) {
+      return 0;
+    }
+    return 3;
+  };
+  EXPECT_EXIT(std::_Exit(askAsPlainUser()), testing::ExitedWithCode(0), "");
+  fs::permissions(dir.Native() / "closed", fs::perms::owner_all);
+}
+
 TEST(Files, ALongTextComesWholeInPiecesThatEndWithALine) {
   const TTempDir dir;
   std::u16string text;

@@ -188,6 +188,7 @@ std::optional<fs::file_time_type> LastWriteTime(std::u16string_view path) {
 std::optional<std::size_t> FileSize(std::u16string_view path) {
   std::error_code error;
   const std::size_t size = fs::file_size(NativePath(path), error);
+  if (error == std::errc::permission_denied) Fail(u"open file", path, error);
   return error ? std::nullopt : std::optional(size);
 }
 

@@ -45,8 +45,10 @@ bool FileIsReadOnly(std::u16string_view path);
 // Creates the folder and those above it, as far as they are missing.
 void ForceDirectories(std::u16string_view path);
 
-// Nothing when there is no such file.
+// Nothing when there is no such file. Raises when a folder on the way may not be searched, since
+// the file may well be there.
 std::optional<std::size_t> FileSize(std::u16string_view path);
+// Nothing when there is no such file.
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::u16string_view path);
 
 std::string ReadFile(std::u16string_view path);
